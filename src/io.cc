@@ -1,0 +1,160 @@
+#include "io.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+out_buf std_out{1, {}};
+
+static char* alloc_block(size_t size) {
+  void* p = nullptr;
+  // Page-aligned so that reads land on whole pages.
+  if (posix_memalign(&p, 4096, size) != 0)
+    fail_io("memory", ENOMEM);
+  return static_cast<char*>(p);
+}
+
+void reader_open_fd(line_reader& in, int fd, const char* name) {
+  in.fd = fd;
+  in.name = name;
+  in.cap = IN_BLOCK;
+  in.buf = alloc_block(in.cap);
+  in.pos = in.end = 0;
+  in.eof = false;
+}
+
+void reader_open_bytes(line_reader& in, std::string_view bytes) {
+  in.fd = -1;
+  in.name = "input";
+  in.cap = bytes.size() ? bytes.size() : 1;
+  in.buf = static_cast<char*>(malloc(in.cap));
+  if (!in.buf)
+    fail_io("memory", ENOMEM);
+  if (!bytes.empty())
+    memcpy(in.buf, bytes.data(), bytes.size());
+  in.pos = 0;
+  in.end = bytes.size();
+  in.eof = true;
+}
+
+void reader_close(line_reader& in) {
+  free(in.buf);
+  in.buf = nullptr;
+  in.cap = in.pos = in.end = 0;
+}
+
+bool reader_fill(line_reader& in) {
+  if (in.eof)
+    return false;
+  if (in.pos > 0) {
+    memmove(in.buf, in.buf + in.pos, in.end - in.pos);
+    in.end -= in.pos;
+    in.pos = 0;
+  }
+  if (in.end == in.cap) {
+    // One line fills the buffer: make room for the rest of it.
+    char* bigger = alloc_block(in.cap * 2);
+    memcpy(bigger, in.buf, in.end);
+    free(in.buf);
+    in.buf = bigger;
+    in.cap *= 2;
+  }
+  for (;;) {
+    ssize_t n = read(in.fd, in.buf + in.end, in.cap - in.end);
+    if (n > 0) {
+      in.end += static_cast<size_t>(n);
+      return true;
+    }
+    if (n == 0) {
+      in.eof = true;
+      return false;
+    }
+    if (errno != EINTR)
+      fail_io(in.name, errno);
+  }
+}
+
+bool next_line(line_reader& in, std::string_view& line) {
+  size_t scanned = in.pos;
+  for (;;) {
+    const char* p = in.buf + scanned;
+    const char* nl =
+        static_cast<const char*>(memchr(p, '\n', in.end - scanned));
+    if (nl) {
+      line = std::string_view(in.buf + in.pos, nl - (in.buf + in.pos));
+      in.pos = nl + 1 - in.buf;
+      return true;
+    }
+    size_t seen = in.end - in.pos;  // bytes of the line known so far
+    if (!reader_fill(in)) {
+      if (in.pos == in.end)
+        return false;
+      // The last line has no line feed.
+      line = std::string_view(in.buf + in.pos, in.end - in.pos);
+      in.pos = in.end;
+      return true;
+    }
+    scanned = in.pos + seen;
+  }
+}
+
+static bool write_all(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+bool out_try_flush(out_buf& out) {
+  if (out.fd < 0 || out.data.empty())
+    return true;
+  bool ok = write_all(out.fd, out.data.data(), out.data.size());
+  out.data.clear();
+  return ok;
+}
+
+void out_flush(out_buf& out) {
+  if (!out_try_flush(out))
+    fail_io("write error", errno);
+}
+
+void out_put(out_buf& out, const char* p, size_t n) {
+  if (out.fd >= 0 && out.data.size() + n > OUT_BLOCK) {
+    out_flush(out);
+    if (n >= OUT_BLOCK) {
+      // A large piece goes out directly rather than through the buffer.
+      if (!write_all(out.fd, p, n))
+        fail_io("write error", errno);
+      return;
+    }
+  }
+  if (out.data.capacity() < OUT_BLOCK)
+    out.data.reserve(OUT_BLOCK);
+  out.data.append(p, n);
+}
+
+void write_stderr(std::string_view msg) {
+  // Nothing sensible is left to do when standard error fails.
+  (void)write_all(2, msg.data(), msg.size());
+}
+
+void fail_io(const char* what, int err) {
+  // What was already filtered still goes out, as far as it can.
+  if (strcmp(what, "write error") != 0)
+    (void)out_try_flush(std_out);
+  std::string msg = "opslim: ";
+  msg += what;
+  msg += ": ";
+  msg += strerror(err);
+  msg += '\n';
+  write_stderr(msg);
+  exit(1);
+}

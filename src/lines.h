@@ -1,0 +1,75 @@
+// Line records of a function block and the text tests every decision
+// about a line rests on.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How the printer writes a record.
+enum : int {
+  LINE_KEEP = 0,  // the text as read
+  LINE_DROP = 1,  // nothing
+  LINE_ADDL = 2,  // the stack release, with the block's merged amount
+  LINE_SUBL = 3,  // the stack reservation, with the block's merged amount
+};
+
+// One recorded line of a block.
+struct line_node {
+  line_node* next = nullptr;
+  line_node* prev = nullptr;
+  int kind = LINE_KEEP;
+  std::string text;  // the line without its line feed; never changed
+};
+
+// One function block, from its ".globl op_" line to the line before ".Lfe".
+struct func_block {
+  line_node* first = nullptr;
+  line_node* last = nullptr;
+  int stack_adjust = 0;  // bytes; printed only when not 0
+};
+
+// Tab, line feed, vertical tab, form feed, carriage return and space.
+inline bool is_space(unsigned char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+inline bool contains(std::string_view text, std::string_view needle) {
+  return text.find(needle) != std::string_view::npos;
+}
+
+// Compares the first n positions of text against pattern, a whitespace run
+// in the text standing for one in the pattern. 0 on a match, -1 otherwise.
+int ws_compare(std::string_view text, std::string_view pattern, size_t n);
+
+// The rest of the line after pattern when the line, past its leading
+// whitespace, matches it; nothing otherwise. The view points into the line.
+std::optional<std::string_view> match_insn(const line_node& line,
+                                           std::string_view pattern);
+
+// Whether the line mentions the 32-bit register reg (for instance "ebx"),
+// or its 16- or 8-bit parts. Aborts when reg does not start with 'e'.
+bool reg_referenced(const line_node& line, std::string_view reg);
+
+// The listing is not what the compiler writes: report it and abort.
+[[noreturn]] void fail_corrupted();
+
+// The program's one fatal exit: flushes the listing written so far, writes
+// msg to standard error and aborts. A fuzzing build supplies its own.
+[[noreturn]] void die(std::string_view msg);
+
+// The records of the block being collected. They are reused from block to
+// block, with their text storage, so that steady state allocates nothing.
+struct block_pool {
+  std::deque<line_node> nodes;  // stable addresses as it grows
+  size_t used = 0;
+};
+
+// Empties the block; its records go back to the pool.
+void block_reset(func_block& block, block_pool& pool);
+
+// Appends a record holding a copy of text, as LINE_KEEP.
+line_node* block_append(func_block& block, block_pool& pool,
+                        std::string_view text);

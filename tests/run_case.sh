@@ -1,0 +1,42 @@
+#!/bin/sh
+# Runs one golden case directory through the binary, once with the listing
+# named on the command line and once on standard input. Each run must give
+# exactly the case's stdout and stderr (a missing stderr means none) and
+# end as its file "ending" says: "status N" or "abort".
+bin=$1
+dir=$2
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
+
+want_end=$(cat "$dir/ending") || exit 1
+if [ -f "$dir/stderr" ]; then cp "$dir/stderr" "$tmp/want_err"; else : >"$tmp/want_err"; fi
+failed=0
+
+for mode in file stdin; do
+  # The subshell keeps the shell's own note of an abort out of the capture.
+  if [ $mode = file ]; then
+    ("$bin" "$dir/input.s" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
+  else
+    ("$bin" <"$dir/input.s" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
+  fi
+  st=$?
+  case $st in
+    134) end=abort ;;
+    *) end="status $st" ;;
+  esac
+  if [ "$end" != "$want_end" ]; then
+    echo "$mode: ended with $end, expected $want_end"
+    failed=1
+  fi
+  if ! cmp -s "$tmp/out" "$dir/stdout"; then
+    echo "$mode: standard output differs (expected, then got):"
+    diff "$dir/stdout" "$tmp/out" | head -n 40
+    failed=1
+  fi
+  if ! cmp -s "$tmp/err" "$tmp/want_err"; then
+    echo "$mode: standard error differs (expected, then got):"
+    diff "$tmp/want_err" "$tmp/err" | head -n 20
+    failed=1
+  fi
+done
+exit $failed
