@@ -2,15 +2,65 @@
 // rewrites the entry and exit of every handler whose symbol begins with op_.
 #include <cerrno>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 #include "filter.h"
 
+#ifndef OPSLIM_VERSION
+#error "OPSLIM_VERSION is set by the build from the project's version"
+#endif
+
+constexpr std::string_view USAGE =
+    "Usage: opslim [FILE | -]\n"
+    "       opslim --help | --version\n"
+    "\n"
+    "Copies a 32-bit x86 assembly listing (AT&T syntax, as an older GCC writes\n"
+    "it) from FILE, or from standard input when FILE is - or absent, to\n"
+    "standard output. In every function whose global symbol begins with op_\n"
+    "it drops #APP and #NO_APP, sinks early register pops into the exit,\n"
+    "removes the save/restore pairs and merges the stack adjustment.\n"
+    "Name a file that begins with - as ./-name; with two or more arguments\n"
+    "standard input is read.\n"
+    "\n"
+    "Warnings (the function is left as read, filtering goes on):\n"
+    "  GCC failed to eliminate fp: .globl op_N   it sets up a frame pointer\n"
+    "  Stack adjustment not matching.            entry and exit amounts differ\n"
+    "  Not adjusting the stack pointer.          amount not on %esp, or too big\n"
+    "Fatal (the output so far is written, then opslim aborts):\n"
+    "  Corrupted assembly file!                  no .LfeN: end, or ret not last\n"
+    "  Unknown register?!?                       a pop of no 32-bit register\n"
+    "Errors (exit status 1):\n"
+    "  opslim: FILE: reason                      the input cannot be read\n"
+    "  opslim: write error: reason               the output cannot be written\n"
+    "\n"
+    "The manual: man opslim (doc/opslim.1 in the source tree).\n";
+
+constexpr std::string_view VERSION = "opslim " OPSLIM_VERSION "\n";
+
+// Writes out the buffered output; a write refused only when the output is
+// closed still counts as an error.
+static int finish() {
+  out_flush(std_out);
+  if (close(1) != 0 && errno != EBADF)
+    fail_io("write error", errno);
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  // Only a lone argument means anything; any other lone argument, even one
+  // that begins with -, names the input file.
+  std::string_view arg = argc == 2 ? argv[1] : "";
+  if (argc == 2 && arg == "--help") {
+    out_put(std_out, USAGE);
+    return finish();
+  }
+  if (argc == 2 && arg == "--version") {
+    out_put(std_out, VERSION);
+    return finish();
+  }
   line_reader in;
-  // One argument names the input; none, or more than one, means standard
-  // input.
-  if (argc == 2) {
+  if (argc == 2 && arg != "-") {
     int fd = open(argv[1], O_RDONLY);
     if (fd < 0)
       fail_io(argv[1], errno);
@@ -19,9 +69,5 @@ int main(int argc, char** argv) {
     reader_open_fd(in, 0, "standard input");
   }
   run_filter(in, std_out);
-  out_flush(std_out);
-  // A write that is only refused when the output is closed still counts.
-  if (close(1) != 0 && errno != EBADF)
-    fail_io("write error", errno);
-  return 0;
+  return finish();
 }
