@@ -63,7 +63,7 @@ if [ $st != 0 ]; then
   cat opslim.err
   exit 1
 fi
-[ -s opslim.err ] && echo "opslim warned $(wc -l <opslim.err) times (see $work/opslim.err)"
+[ -s opslim.err ] && echo "opslim warnings: $(wc -l <opslim.err) (in $work/opslim.err)"
 
 build() {  # build OUT HARNESS_FLAGS LISTING
   as --32 $2 -o "$1.harness.o" "$src/harness.s" &&
