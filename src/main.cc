@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     reader_open_fd(in, 0, "standard input");
   }
   run_filter(in, std_out);
+  reader_close(in);
   out_flush(std_out);
   // A write that is only refused when the output is closed still counts.
   if (close(1) != 0 && errno != EBADF)
