@@ -1,7 +1,8 @@
 #!/bin/sh
-# Refreshes the seed corpus from the golden cases and the examples.
+# Refreshes the seed corpus from the golden cases and the examples
+# (case-* and example-*).
 cd "$(dirname "$0")/.." || exit 1
-rm -f fuzz/corpus/*
+rm -f fuzz/corpus/case-* fuzz/corpus/example-*
 mkdir -p fuzz/corpus
 for f in tests/cases/*/input.s; do
   name=$(basename "$(dirname "$f")")
