@@ -4,8 +4,8 @@
 //
 // The checks work out the listing's structure afresh, without the filter's
 // own matchers: which lines open a block, where each block ends, which
-// lines are copied. Inside a block only the printing order is left to the
-// rewriter.
+// lines are copied. Inside a block the rewriter may only drop, move or
+// reprint pops, pushes and stack adjustments.
 #include <sanitizer/common_interface_defs.h>
 
 #include <chrono>
@@ -119,16 +119,33 @@ char adjust_line(std::string_view s) {
   return n <= 2147483647 ? kind : 0;
 }
 
+// Whether the rewriter may drop, move or replace the line: pops, pushes
+// and the stack adjustments. Every other line stays, in its order.
+bool may_change(std::string_view s) {
+  while (!s.empty() && is_ws(s[0]))
+    s.remove_prefix(1);
+  for (std::string_view insn : {"popl", "pushl", "subl", "addl"})
+    if (s.substr(0, insn.size()) == insn)
+      return true;
+  return false;
+}
+
 // Checks the lines a block printed: its opening line first, then only its
-// own recorded lines (each at most as often as recorded, markers never) and
-// at most one merged reservation and release of the same amount, then its
-// ".Lfe" line. Advances at past them.
+// own recorded lines (each at most as often as recorded, markers never,
+// those the rewriter may not change all of them and in order) and at most
+// one merged reservation and release of the same amount, then its ".Lfe"
+// line. Advances at past them.
 void check_block(const std::vector<std::string_view>& lines, const piece& p,
                  const std::vector<std::string_view>& out, size_t& at) {
   std::unordered_map<std::string_view, int> left;
-  for (size_t i = p.first + 1; i < p.close; i++)
-    if (!is_marker(lines[i]))
-      left[lines[i]]++;
+  std::vector<std::string_view> fixed_in, fixed_out;
+  for (size_t i = p.first + 1; i < p.close; i++) {
+    if (is_marker(lines[i]))
+      continue;
+    left[lines[i]]++;
+    if (!may_change(lines[i]))
+      fixed_in.push_back(lines[i]);
+  }
   if (out[at++] != lines[p.first])
     finding("a block does not start with its opening line");
   std::optional<std::string_view> sub, add;
@@ -138,6 +155,8 @@ void check_block(const std::vector<std::string_view>& lines, const piece& p,
     std::string_view s = out[at];
     if (closes_block(s))
       break;
+    if (!may_change(s))
+      fixed_out.push_back(s);
     auto it = left.find(s);
     if (it != left.end() && it->second > 0) {
       it->second--;
@@ -151,6 +170,8 @@ void check_block(const std::vector<std::string_view>& lines, const piece& p,
   }
   if (sub && add && *sub != *add)
     finding("reservation and release of a block differ");
+  if (fixed_out != fixed_in)
+    finding("a block lost or reordered a line the rewriter may not change");
   if (out[at++] != lines[p.close])
     finding("a block ends with another line than its own .Lfe line");
 }
