@@ -43,7 +43,7 @@ bool is_ws(char c) {
 }
 
 // ".globl", one whitespace byte, then "op_"; only ten positions count, and
-// further whitespace after the first uses them up ("\.globl  op" opens).
+// further whitespace after the first uses them up (".globl  opX" opens).
 bool opens_block(std::string_view s) {
   if (s.size() < 10 || s.substr(0, 6) != ".globl" || !is_ws(s[6]))
     return false;
