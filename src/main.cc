@@ -2,11 +2,18 @@
 // rewrites the entry and exit of every handler whose symbol begins with op_.
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <unistd.h>
 
 #include "filter.h"
 
+// Running out of memory ends like a failed read: a message and status 1.
+[[noreturn]] static void out_of_memory() {
+  fail_io("memory", ENOMEM);
+}
+
 int main(int argc, char** argv) {
+  std::set_new_handler(out_of_memory);
   line_reader in;
   // One argument names the input; none, or more than one, means standard
   // input.
