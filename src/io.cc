@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <sys/uio.h>
 #include <unistd.h>
 
 out_buf std_out{1, {}};
@@ -150,11 +151,15 @@ void fail_io(const char* what, int err) {
   // What was already filtered still goes out, as far as it can.
   if (strcmp(what, "write error") != 0)
     (void)out_try_flush(std_out);
-  std::string msg = "opslim: ";
-  msg += what;
-  msg += ": ";
-  msg += strerror(err);
-  msg += '\n';
-  write_stderr(msg);
+  // One write, and nothing allocated: this also reports a lack of memory.
+  const char* reason = strerror(err);
+  iovec parts[] = {
+      {const_cast<char*>("opslim: "), 8},
+      {const_cast<char*>(what), strlen(what)},
+      {const_cast<char*>(": "), 2},
+      {const_cast<char*>(reason), strlen(reason)},
+      {const_cast<char*>("\n"), 1},
+  };
+  (void)writev(2, parts, 5);
   exit(1);
 }

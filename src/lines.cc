@@ -68,9 +68,19 @@ void fail_corrupted() {
 // keeping them for the next one.
 constexpr size_t POOL_KEEP = 1 << 16;
 
+// A record keeps the storage of its text for the next block, but not that
+// of a long line: the next long line may land in another record, and what
+// is kept would grow with every such block.
+constexpr size_t TEXT_KEEP = 256;
+
 void block_reset(func_block& block, block_pool& pool) {
-  if (pool.nodes.size() > POOL_KEEP)
+  if (pool.nodes.size() > POOL_KEEP) {
     pool.nodes.clear();
+  } else {
+    for (size_t i = 0; i < pool.used; i++)
+      if (pool.nodes[i].text.capacity() > TEXT_KEEP)
+        std::string().swap(pool.nodes[i].text);
+  }
   pool.used = 0;
   block.first = block.last = nullptr;
   block.stack_adjust = 0;

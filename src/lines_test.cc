@@ -166,4 +166,22 @@ TEST(block_append, links_records_in_order_and_reuses_them) {
   EXPECT_EQ(c->text, "c");
 }
 
+TEST(block_reset, long_lines_are_not_kept_for_later_blocks) {
+  // Each block holds one long line, every time in another record; what
+  // the pool keeps between blocks must not grow with the number of blocks.
+  block_pool pool;
+  func_block block;
+  for (int k = 0; k < 64; k++) {
+    block_reset(block, pool);
+    for (int i = 0; i < k; i++)
+      block_append(block, pool, "\tnop");
+    block_append(block, pool, std::string(1 << 16, 'x'));
+  }
+  block_reset(block, pool);
+  size_t kept = 0;
+  for (const line_node& n : pool.nodes)
+    kept += n.text.capacity();
+  EXPECT_LT(kept, size_t{1} << 16);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // rewrites the entry and exit of every handler whose symbol begins with op_.
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <string_view>
 #include <unistd.h>
 
@@ -39,6 +40,11 @@ constexpr std::string_view USAGE =
 
 constexpr std::string_view VERSION = "opslim " OPSLIM_VERSION "\n";
 
+// Running out of memory ends like a failed read: a message and status 1.
+[[noreturn]] static void out_of_memory() {
+  fail_io("memory", ENOMEM);
+}
+
 // Writes out the buffered output; a write refused only when the output is
 // closed still counts as an error.
 static int finish() {
@@ -49,6 +55,7 @@ static int finish() {
 }
 
 int main(int argc, char** argv) {
+  std::set_new_handler(out_of_memory);
   // Only a lone argument means anything; any other lone argument, even one
   // that begins with -, names the input file.
   std::string_view arg = argc == 2 ? argv[1] : "";
@@ -70,5 +77,6 @@ int main(int argc, char** argv) {
     reader_open_fd(in, 0, "standard input");
   }
   run_filter(in, std_out);
+  reader_close(in);
   return finish();
 }

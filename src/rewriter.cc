@@ -1,8 +1,10 @@
 #include "rewriter.h"
 
 #include <climits>
+#include <vector>
 
 #include "io.h"
+#include "multi_search.h"
 
 namespace {
 
@@ -43,29 +45,84 @@ struct reg_memo {
 
 constexpr int MEMO_SLOTS = 8;  // more than the registers a compiler pops
 
-// Whether a record from the anchor up to just below pop mentions reg.
-bool crossed_mention(reg_memo* memo, int& used, line_node* anchor,
-                     line_node* pop, std::string_view reg) {
-  reg_memo* m = nullptr;
-  for (int i = 0; i < used; i++)
-    if (memo[i].reg == reg)
-      m = &memo[i];
-  if (!m) {
-    if (used == MEMO_SLOTS) {
-      for (line_node* q = anchor; q != pop; q = q->prev)
-        if (reg_referenced(*q, reg))
-          return true;
-      return false;
+// Whether a record from the anchor up to just below pop mentions m's
+// register.
+bool crossed_mention(reg_memo& m, line_node* anchor, line_node* pop) {
+  for (line_node* q = m.tested ? m.tested->prev : anchor;
+       !m.mentioned && q != pop; q = q->prev) {
+    m.mentioned = reg_referenced(*q, m.reg);
+    m.tested = q;
+  }
+  return m.mentioned;
+}
+
+// The texts whose presence in a crossed line means that the line mentions
+// reg, as reg_referenced decides it: reg without its first letter (which
+// is contained wherever reg is), and the 8-bit halves of the four
+// registers that have them.
+void add_mentions(multi_search& search, std::string_view reg,
+                  std::vector<int>& handles) {
+  handles.push_back(search_add(search, reg.substr(1)));
+  static constexpr std::string_view BYTE_REGS[][3] = {
+      {"eax", "%al", "%ah"},
+      {"ebx", "%bl", "%bh"},
+      {"ecx", "%cl", "%ch"},
+      {"edx", "%dl", "%dh"},
+  };
+  for (const auto& row : BYTE_REGS) {
+    if (reg == row[0]) {
+      handles.push_back(search_add(search, row[1]));
+      handles.push_back(search_add(search, row[2]));
     }
-    m = &memo[used++];
-    m->reg = reg;
   }
-  for (line_node* q = m->tested ? m->tested->prev : anchor;
-       !m->mentioned && q != pop; q = q->prev) {
-    m->mentioned = reg_referenced(*q, reg);
-    m->tested = q;
+}
+
+// A pop the scan reaches, with the number of crossed lines below it and
+// the searches that tell whether one of them mentions its register.
+struct sink_candidate {
+  line_node* pop;
+  size_t below;
+  size_t handles_at, handles_end;
+};
+
+// Sinking where the pops name more distinct registers than the memo holds,
+// which no compiler writes: the same decisions, but taken with one search
+// of all the crossed lines for all the registers at once, so that the time
+// stays linear in the block. The scan's path is fixed before anything
+// moves: a pop that sinks lands below the anchor, out of the way.
+void sink_pops_many(line_node* label, line_node* anchor) {
+  std::vector<const line_node*> crossed;
+  std::vector<sink_candidate> pops;
+  std::vector<int> handles;
+  multi_search search;
+  for (line_node* n = anchor;; n = n->prev) {
+    if (is_pop(n)) {
+      std::string_view reg = *match_insn(*n, "popl %");
+      size_t at = handles.size();
+      if (!reg.empty() && reg[0] == 'e')  // others are refused when reached
+        add_mentions(search, reg, handles);
+      pops.push_back({n, crossed.size(), at, handles.size()});
+      if (n == label->next)
+        break;
+      continue;
+    }
+    if (n == label->next || stops_sinking(n))
+      break;
+    crossed.push_back(n);
   }
-  return m->mentioned;
+  for (const line_node* n : crossed)
+    search_scan(search, n->text);
+  for (const sink_candidate& c : pops) {
+    std::string_view reg = *match_insn(*c.pop, "popl %");
+    // The anchor, the first line crossed, is tested as such; that also
+    // refuses an operand that names no 32-bit register.
+    if (reg_referenced(*anchor, reg))
+      return;
+    for (size_t h = c.handles_at; h < c.handles_end; h++)
+      if (search_first(search, handles[h]) < c.below)
+        return;
+    move_after(c.pop, anchor);
+  }
 }
 
 // Moves the register-restoring pops that stand early in the body down
@@ -86,7 +143,17 @@ void sink_pops(line_node* label, line_node* anchor) {
       pop = pop->prev;
     }
     std::string_view reg = *match_insn(*pop, "popl %");
-    if (crossed_mention(memo, used, anchor, pop, reg))
+    reg_memo* m = nullptr;
+    for (int i = 0; i < used; i++)
+      if (memo[i].reg == reg)
+        m = &memo[i];
+    if (!m) {
+      if (used == MEMO_SLOTS)
+        return sink_pops_many(label, anchor);
+      m = &memo[used++];
+      m->reg = reg;
+    }
+    if (crossed_mention(*m, anchor, pop))
       return;
     line_node* above = pop->prev;
     move_after(pop, anchor);

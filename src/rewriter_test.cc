@@ -80,25 +80,15 @@ void expect_intact(const func_block& block, size_t count, const line_node* first
   EXPECT_EQ(seen, count);
 }
 
-TEST(optimize_block, sinking_agrees_with_the_literal_rescan) {
-  // Lines chosen to hit every branch of the scan: pops of registers with
-  // and without byte halves, mentions of whole and partial registers, and
-  // each kind of line that stops the scan.
-  const std::vector<std::string> vocab = {
-      "\tpopl %ebx", "\tpopl %esi", "\tpopl %edi", "\tpopl %ebp",
-      "\tpopl %ecx", "\tpopl %edx", "\tpopl %eax", "\tpopl %es",
-      "\tmovl %eax,regs", "\tmovb %bl,%al", "\tmovw %si,%ax",
-      "\tmovl %edi,4(%eax)", "\tincl %ebp", "\tmovb %dh,%cl",
-      "\tmovl $1,%eax", "\tnop", "\tjne .L3", ".L3:", "\tcall helper",
-      "\tmovl 8(%esp),%eax", "\tpushl %ebx", "\tsubl $4,%eax",
-  };
-  const std::vector<std::string> exits = {
-      "\tpopl %ebx", "\tpopl %esi", "\tpopl %ecx", "\taddl $12,%esp",
-  };
-  std::mt19937 rng(20261220);
+// Random blocks from vocab and exits, rewritten, must show the pops where
+// the literal rescan puts them, with the list intact.
+void expect_sinking_as_literal(const std::vector<std::string>& vocab,
+                               const std::vector<std::string>& exits,
+                               size_t max_body, unsigned seed) {
+  std::mt19937 rng(seed);
   for (int iter = 0; iter < 20000; iter++) {
     std::vector<std::string> body;
-    size_t body_len = rng() % 24;
+    size_t body_len = rng() % max_body;
     for (size_t i = 0; i < body_len; i++)
       body.push_back(vocab[rng() % vocab.size()]);
     size_t exit_len = rng() % 4;
@@ -117,9 +107,43 @@ TEST(optimize_block, sinking_agrees_with_the_literal_rescan) {
     reference_sink(b);
     ASSERT_EQ(texts(a), texts(b)) << "case " << iter;
     expect_intact(a, body.size() + 3, first, last);
-    if (HasFailure())
+    if (testing::Test::HasFailure())
       return;
   }
+}
+
+const std::vector<std::string> EXITS = {
+    "\tpopl %ebx", "\tpopl %esi", "\tpopl %ecx", "\taddl $12,%esp",
+};
+
+TEST(optimize_block, sinking_agrees_with_the_literal_rescan) {
+  // Lines chosen to hit every branch of the scan: pops of registers with
+  // and without byte halves, mentions of whole and partial registers, and
+  // each kind of line that stops the scan.
+  const std::vector<std::string> vocab = {
+      "\tpopl %ebx", "\tpopl %esi", "\tpopl %edi", "\tpopl %ebp",
+      "\tpopl %ecx", "\tpopl %edx", "\tpopl %eax", "\tpopl %es",
+      "\tmovl %eax,regs", "\tmovb %bl,%al", "\tmovw %si,%ax",
+      "\tmovl %edi,4(%eax)", "\tincl %ebp", "\tmovb %dh,%cl",
+      "\tmovl $1,%eax", "\tnop", "\tjne .L3", ".L3:", "\tcall helper",
+      "\tmovl 8(%esp),%eax", "\tpushl %ebx", "\tsubl $4,%eax",
+  };
+  expect_sinking_as_literal(vocab, EXITS, 24, 20261220);
+}
+
+TEST(optimize_block, sinking_of_many_distinct_operands_agrees_too) {
+  // More distinct operands than a compiler pops, with tails that overlap
+  // (A, AB, BA) and lines that hold them in part or whole; "%e" has an
+  // empty tail, which every line holds.
+  const std::vector<std::string> vocab = {
+      "\tpopl %eA", "\tpopl %eB", "\tpopl %eAB", "\tpopl %eBA",
+      "\tpopl %eC", "\tpopl %eD", "\tpopl %eE", "\tpopl %eF",
+      "\tpopl %eG", "\tpopl %eH", "\tpopl %e", "\tpopl %ebx",
+      "\tpopl %eax", "\tpopl %edx #", "\tmovl xAB,%ecx", "\tmovl xBA,%ecx",
+      "\tnop", "\tnop", "\tnop", "\tmovl xC,%ecx", "\tmovb %al,%ch",
+      "\tmovl x#,%edi", "\tmovl %e", "\tjne .L3",
+  };
+  expect_sinking_as_literal(vocab, EXITS, 40, 7);
 }
 
 TEST(optimize_block, long_alternation_of_pops_and_plain_lines) {

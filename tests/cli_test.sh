@@ -1,6 +1,8 @@
 #!/bin/sh
 # The command line and the input and output errors, end to end.
+# Usage: cli_test.sh BINARY READ_FAULT_LIBRARY
 bin=$1
+read_fault=$2
 tmp=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$tmp"; rm -rf "$tmp"' EXIT
 failed=0
@@ -41,12 +43,62 @@ fi
 "$bin" <"$tmp" >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "read error on standard input" 1 "opslim: standard input: Is a directory"
 
-if [ -w /dev/full ]; then
-  "$bin" "$tmp/in.s" >/dev/full 2>"$tmp/err"; st=$?
-  expect "full disk" 1 "opslim: write error: No space left on device"
-fi
+# A read that fails part way, once in a line outside the blocks and once
+# inside a block: what was filtered before the failing line is written out,
+# and the failure is never taken for the end of the input (which inside a
+# block would be "Corrupted assembly file!").
+printf '\t.text\n\t.align 4\n' >"$tmp/fault.s"
+cat "$tmp/in.s" >>"$tmp/fault.s"
+for at in 10 40; do
+  [ $at = 10 ] && want="\t.text\n" || want="\t.text\n\t.align 4\n"
+  printf "$want" >"$tmp/fault_want"
+  OPSLIM_READ_FAULT_AFTER=$at LD_PRELOAD=$read_fault "$bin" "$tmp/fault.s" >"$tmp/out" 2>"$tmp/err"; st=$?
+  expect "read fault after $at bytes" 1 "opslim: $tmp/fault.s: Input/output error"
+  cmp -s "$tmp/out" "$tmp/fault_want" || { echo "read fault after $at bytes: output differs"; failed=1; }
+  OPSLIM_READ_FAULT_AFTER=$at LD_PRELOAD=$read_fault "$bin" <"$tmp/fault.s" >"$tmp/out" 2>"$tmp/err"; st=$?
+  expect "read fault on standard input after $at bytes" 1 "opslim: standard input: Input/output error"
+  cmp -s "$tmp/out" "$tmp/fault_want" || { echo "read fault on standard input after $at bytes: output differs"; failed=1; }
+done
 
-"$bin" "$tmp/in.s" >&- 2>"$tmp/err"; st=$?
-expect "closed output" 1 "opslim: write error: Bad file descriptor"
+# A listing of some MiB of whole handlers, more than a pipe and the output
+# buffer hold, so that output fails while filtering, not only at the end.
+yes "$(cat "$tmp/in.s")" | head -n 700000 >"$tmp/big.s"
+
+for input in in.s big.s; do
+  if [ -w /dev/full ]; then
+    "$bin" "$tmp/$input" >/dev/full 2>"$tmp/err"; st=$?
+    expect "full disk, $input" 1 "opslim: write error: No space left on device"
+  fi
+  "$bin" "$tmp/$input" >&- 2>"$tmp/err"; st=$?
+  expect "closed output, $input" 1 "opslim: write error: Bad file descriptor"
+done
+
+# A reader that stops early: the conventional silent end by SIGPIPE, and,
+# where SIGPIPE is ignored, one message and status 1. timeout turns a hang
+# into a failure.
+for sig in default ignore; do
+  { timeout 60 env --$sig-signal=PIPE "$bin" "$tmp/big.s" 2>"$tmp/err"
+    echo $? >"$tmp/st"; } | head -n 1 >"$tmp/out"
+  st=$(cat "$tmp/st")
+  if [ $sig = default ]; then
+    expect "pipe closed early" 141 ""
+  else
+    expect "pipe closed early, SIGPIPE ignored" 1 "opslim: write error: Broken pipe"
+  fi
+  [ "$(cat "$tmp/out")" = ".globl op_1" ] || { echo "pipe closed early: first line differs"; failed=1; }
+done
+
+# Out of memory: reported like any other failure, not a crash. Under this
+# limit the read buffer for a line of nearly 64 MiB still fits, but not
+# the block's copy of the line. A sanitizer build cannot start under a
+# limit on address space and skips this.
+if (ulimit -v 115000 && "$bin" </dev/null) >/dev/null 2>&1; then
+  (ulimit -v 115000
+   { printf '.globl op_1\nop_1:\n\t.ascii "'
+     head -c 66000000 /dev/zero | tr '\0' x
+     printf '"\n\tret\n.Lfe1:\n'; } | "$bin" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
+  st=$?
+  expect "out of memory" 1 "opslim: memory: Cannot allocate memory"
+fi
 
 exit $failed

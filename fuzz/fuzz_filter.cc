@@ -1,0 +1,249 @@
+// libFuzzer target: runs the whole filter in-process on arbitrary bytes and
+// checks what must hold for every input. A failed check is a finding: it is
+// reported and the process aborts, so that libFuzzer keeps the input.
+//
+// The checks work out the listing's structure afresh, without the filter's
+// own matchers: which lines open a block, where each block ends, which
+// lines are copied. Inside a block the rewriter may only drop, move or
+// reprint pops, pushes and stack adjustments.
+#include <sanitizer/common_interface_defs.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "fatal.h"
+#include "filter.h"
+
+namespace {
+
+constexpr std::string_view CORRUPTED = "Corrupted assembly file!\n";
+constexpr std::string_view UNKNOWN_REGISTER = "Unknown register?!?\n";
+
+// Inputs up to this size must be filtered within TIME_LIMIT.
+constexpr size_t TIMED_SIZE = 64 * 1024;
+constexpr auto TIME_LIMIT = std::chrono::seconds(1);
+
+[[noreturn]] void finding(const char* what) {
+  // The sanitizer's report channel still reaches the log when libFuzzer
+  // has closed standard error (-close_fd_mask=2).
+  std::string msg = "opslim property violated: ";
+  msg += what;
+  __sanitizer_report_error_summary(msg.c_str());
+  abort();
+}
+
+bool is_ws(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// ".globl", one whitespace byte, then "op_"; only ten positions count, and
+// further whitespace after the first uses them up (".globl  opX" opens).
+bool opens_block(std::string_view s) {
+  if (s.size() < 10 || s.substr(0, 6) != ".globl" || !is_ws(s[6]))
+    return false;
+  size_t i = 7;
+  while (i < 10 && is_ws(s[i]))
+    i++;
+  return s.substr(i, 10 - i) == std::string_view("op_").substr(0, 10 - i);
+}
+
+bool closes_block(std::string_view s) {
+  return s.substr(0, 4) == ".Lfe";
+}
+
+bool is_marker(std::string_view s) {
+  return s == "#APP" || s == "#NO_APP";
+}
+
+// Lines without their line feeds; a last line without one counts too.
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    size_t nl = text.find('\n');
+    if (nl == std::string_view::npos)
+      nl = text.size();
+    lines.push_back(text.substr(0, nl));
+    text.remove_prefix(nl < text.size() ? nl + 1 : nl);
+  }
+  return lines;
+}
+
+// A line copied as it is, or a block from its opening line to its ".Lfe"
+// line (close is the number of lines when the input ends inside it).
+struct piece {
+  bool block;
+  size_t first, close;
+};
+
+std::vector<piece> find_pieces(const std::vector<std::string_view>& lines) {
+  std::vector<piece> pieces;
+  for (size_t i = 0; i < lines.size(); i++) {
+    if (!opens_block(lines[i])) {
+      pieces.push_back({false, i, i});
+      continue;
+    }
+    size_t close = i + 1;
+    while (close < lines.size() && !closes_block(lines[close]))
+      close++;
+    pieces.push_back({true, i, close});
+    i = close;
+  }
+  return pieces;
+}
+
+// "\tsubl $N,%esp" or "\taddl $N,%esp" as the printer writes a merged
+// adjustment: N from 1 to 2147483647, no leading zero. 's', 'a' or 0.
+char adjust_line(std::string_view s) {
+  char kind = 0;
+  if (s.substr(0, 7) == "\tsubl $")
+    kind = 's';
+  else if (s.substr(0, 7) == "\taddl $")
+    kind = 'a';
+  if (!kind || s.size() < 13 || s.substr(s.size() - 5) != ",%esp")
+    return 0;
+  std::string_view num = s.substr(7, s.size() - 12);
+  if (num.empty() || num.size() > 10 || num[0] == '0')
+    return 0;
+  long long n = 0;
+  for (char c : num) {
+    if (c < '0' || c > '9')
+      return 0;
+    n = n * 10 + (c - '0');
+  }
+  return n <= 2147483647 ? kind : 0;
+}
+
+// Whether the rewriter may drop, move or replace the line: pops, pushes
+// and the stack adjustments. Every other line stays, in its order.
+bool may_change(std::string_view s) {
+  while (!s.empty() && is_ws(s[0]))
+    s.remove_prefix(1);
+  for (std::string_view insn : {"popl", "pushl", "subl", "addl"})
+    if (s.substr(0, insn.size()) == insn)
+      return true;
+  return false;
+}
+
+// Checks the lines a block printed: its opening line first, then only its
+// own recorded lines (each at most as often as recorded, markers never,
+// those the rewriter may not change all of them and in order) and at most
+// one merged reservation and release of the same amount, then its ".Lfe"
+// line. Advances at past them.
+void check_block(const std::vector<std::string_view>& lines, const piece& p,
+                 const std::vector<std::string_view>& out, size_t& at) {
+  std::unordered_map<std::string_view, int> left;
+  std::vector<std::string_view> fixed_in, fixed_out;
+  for (size_t i = p.first + 1; i < p.close; i++) {
+    if (is_marker(lines[i]))
+      continue;
+    left[lines[i]]++;
+    if (!may_change(lines[i]))
+      fixed_in.push_back(lines[i]);
+  }
+  if (out[at++] != lines[p.first])
+    finding("a block does not start with its opening line");
+  std::optional<std::string_view> sub, add;
+  for (;; at++) {
+    if (at == out.size())
+      finding("a block's .Lfe line is missing");
+    std::string_view s = out[at];
+    if (closes_block(s))
+      break;
+    if (!may_change(s))
+      fixed_out.push_back(s);
+    auto it = left.find(s);
+    if (it != left.end() && it->second > 0) {
+      it->second--;
+      continue;
+    }
+    char kind = adjust_line(s);
+    std::optional<std::string_view>& slot = kind == 's' ? sub : add;
+    if (!kind || slot)
+      finding("a block printed a line it did not hold");
+    slot = s.substr(7);
+  }
+  if (sub && add && *sub != *add)
+    finding("reservation and release of a block differ");
+  if (fixed_out != fixed_in)
+    finding("a block lost or reordered a line the rewriter may not change");
+  if (out[at++] != lines[p.close])
+    finding("a block ends with another line than its own .Lfe line");
+}
+
+// Walks the output along the input's pieces. After a fatal diagnostic the
+// output must stop just before the opening line of the block concerned.
+void check_output(std::string_view input, std::string_view output,
+                  const std::optional<std::string>& fatal) {
+  if (!output.empty() && output.back() != '\n')
+    finding("output does not end in a line feed");
+  std::vector<std::string_view> lines = split_lines(input);
+  std::vector<std::string_view> out = split_lines(output);
+  std::vector<piece> pieces = find_pieces(lines);
+  size_t at = 0;
+  for (const piece& p : pieces) {
+    if (p.block && at == out.size() && fatal) {
+      if (p.close == lines.size() && *fatal != CORRUPTED)
+        finding("input ending inside a block is not reported as corrupted");
+      return;
+    }
+    if (at == out.size())
+      finding("output ends early");
+    if (!p.block) {
+      if (out[at++] != lines[p.first])
+        finding("a line outside the blocks was not copied as it is");
+      continue;
+    }
+    if (p.close == lines.size())
+      finding("input ending inside a block was printed");
+    check_block(lines, p, out, at);
+  }
+  if (fatal)
+    finding("fatal diagnostic after the whole listing was printed");
+  if (at != out.size())
+    finding("output goes on after the listing");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  line_reader in;
+  reader_open_bytes(in, input);
+  out_buf out;  // fd -1: the output stays in out.data
+  std::optional<std::string> fatal;
+  auto start = std::chrono::steady_clock::now();
+  try {
+    run_filter(in, out);
+  } catch (const fuzz_fatal& f) {
+    fatal = f.msg;
+  }
+  auto took = std::chrono::steady_clock::now() - start;
+  reader_close(in);
+
+  if (fatal && *fatal != CORRUPTED && *fatal != UNKNOWN_REGISTER)
+    finding("fatal exit with another message");
+  if (size <= TIMED_SIZE && took > TIME_LIMIT)
+    finding("an input of at most 64 KiB took more than a second");
+
+  // Without any line that opens a block, the listing comes out as it went
+  // in, with a line feed after a last line that had none.
+  bool any_block = false;
+  for (std::string_view line : split_lines(input))
+    any_block = any_block || opens_block(line);
+  if (!any_block) {
+    std::string want(input);
+    if (!want.empty() && want.back() != '\n')
+      want += '\n';
+    if (fatal || out.data != want)
+      finding("a listing without blocks was not copied byte for byte");
+  }
+
+  check_output(input, out.data, fatal);
+  return 0;
+}
