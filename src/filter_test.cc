@@ -6,6 +6,9 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "rewriter.h"
 
 using namespace std::literals;
 
@@ -123,6 +126,122 @@ TEST(run_filter, listing_without_blocks_is_copied_byte_for_byte) {
       want += '\n';
     EXPECT_EQ(filter_bytes(input), want) << "input '" << input << "'";
   }
+}
+
+
+// The filter as first described: every line of a block gets a record of
+// its own. Inputs end in a line feed and close every block they open.
+std::string record_every_line(std::string_view input) {
+  std::vector<std::string_view> lines;
+  for (size_t at = 0; at < input.size();) {
+    size_t nl = input.find('\n', at);
+    lines.push_back(input.substr(at, nl - at));
+    at = nl + 1;
+  }
+  std::string out;
+  for (size_t i = 0; i < lines.size(); i++) {
+    if (ws_compare(lines[i], ".globl op_", 10) != 0) {
+      out += std::string(lines[i]) + "\n";
+      continue;
+    }
+    block_pool pool;
+    func_block block;
+    block_reset(block, pool);
+    int rets = 0;
+    bool allowed = true;
+    do {
+      if (lines[i] == "#APP" || lines[i] == "#NO_APP")
+        continue;
+      line_node* n = block_append(block, pool, lines[i]);
+      if (match_insn(*n, "movl %esp,%ebp") || match_insn(*n, "enter")) {
+        write_stderr("GCC failed to eliminate fp: " + block.first->text + "\n");
+        allowed = false;
+      }
+      if (match_insn(*n, "ret"))
+        rets++;
+    } while (lines[++i].substr(0, 4) != ".Lfe");
+    if (rets == 1 && allowed)
+      optimize_block(block);
+    out_buf printed;
+    print_block(block, printed);
+    out += printed.data + std::string(lines[i]) + "\n";
+  }
+  return out;
+}
+
+// Handlers in the shapes the rewriter tells apart: with and without a
+// reservation, pushes, pops early in the body and at the exit, releases,
+// lines that stop the sinking, markers, frame pointers and stray rets.
+std::string random_handler(std::mt19937& rng) {
+  static const char* const BODY[] = {
+      "\tmovl 8(%esp),%eax", "\tmovl %eax,4(%esp)", "\tmovl regs,%ebx",
+      "\tmovl %esi,regs+4", "\tmovb %bl,%al",     "\tmovw %si,%ax",
+      "\tincl %edi",        "\tnop",              "\tjne .L3",
+      ".L3:",               "\tcall helper",      "\tpushl %eax",
+      "\taddl $4,%esp",     "\tpopl %ebx",        "\tpopl %esi",
+      "\tpopl %edi",        "\tpopl %ecx",        "#APP",
+      "#NO_APP",            "\tmovl $1,%ebx",     "\tsubl $4,%eax",
+  };
+  static const char* const RARE[] = {
+      "\tret",       "\tmovl %esp,%ebp", "\tenter $8,$0",   "op_9:",
+      "\tpopl %edx", "#APP\t",           "\taddl $12,%esp", "\tsubl $12,%esp",
+      "\tpopl %esp",
+  };
+  static const char* const SAVED[] = {"ebp", "edi", "esi", "ebx"};
+  auto pick = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
+  std::string s = ".globl op_1\n\t.type op_1,@function\n";
+  if (pick(95))
+    s += "op_1:\n";
+  const char* amount = pick(50) ? "12" : (pick(50) ? "4" : "8");
+  bool reserve = pick(70);
+  if (reserve)
+    s += std::string("\tsubl $") + amount + ",%esp\n";
+  size_t pushes = rng() % 5;
+  for (size_t i = 0; i < pushes; i++)
+    s += std::string("\tpushl %") + SAVED[i] + "\n";
+  // A block whose one ret is not its last line is fatal: a stray ret
+  // (RARE[0]) comes only before a last one.
+  bool ret = pick(97);
+  size_t body = rng() % 30;
+  for (size_t i = 0; i < body; i++) {
+    if (!pick(5))
+      s += std::string(BODY[rng() % std::size(BODY)]) + "\n";
+    else if (ret)
+      s += std::string(RARE[rng() % std::size(RARE)]) + "\n";
+    else
+      s += std::string(RARE[1 + rng() % (std::size(RARE) - 1)]) + "\n";
+  }
+  size_t pops = pick(80) ? pushes : rng() % 5;
+  for (size_t i = pops; i-- > 0;)
+    s += std::string("\tpopl %") + SAVED[i] + "\n";
+  if (reserve && pick(90)) {
+    if (pick(30))
+      s += pick(50) ? "\tpopl %ecx\n" : "\tpopl %edx\n\tpopl %ecx\n";
+    else
+      s += std::string("\taddl $") + amount + ",%esp\n";
+  }
+  if (ret)
+    s += "\tret\n";
+  return s + ".Lfe1:\n";
+}
+
+TEST(run_filter, agrees_with_a_record_for_every_line) {
+  std::mt19937 rng(20261221);
+  std::vector<std::string> inputs(30000);
+  for (std::string& input : inputs)
+    input = random_handler(rng);
+  std::vector<std::string> want, got;
+  testing::internal::CaptureStderr();
+  for (const std::string& input : inputs)
+    want.push_back(record_every_line(input));
+  std::string want_err = testing::internal::GetCapturedStderr();
+  testing::internal::CaptureStderr();
+  for (const std::string& input : inputs)
+    got.push_back(filter_bytes(input));
+  std::string got_err = testing::internal::GetCapturedStderr();
+  for (size_t i = 0; i < inputs.size(); i++)
+    ASSERT_EQ(got[i], want[i]) << "input:\n" << inputs[i];
+  EXPECT_EQ(got_err, want_err);
 }
 
 }  // namespace

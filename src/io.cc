@@ -141,6 +141,16 @@ void out_put(out_buf& out, const char* p, size_t n) {
   out.data.append(p, n);
 }
 
+char* out_room(out_buf& out, size_t n) {
+  if (out.fd >= 0 && out.data.size() + n > OUT_BLOCK)
+    out_flush(out);
+  if (out.data.capacity() < OUT_BLOCK)
+    out.data.reserve(OUT_BLOCK);
+  size_t at = out.data.size();
+  out.data.resize(at + n);
+  return out.data.data() + at;
+}
+
 void write_stderr(std::string_view msg) {
   // Nothing sensible is left to do when standard error fails.
   (void)write_all(2, msg.data(), msg.size());

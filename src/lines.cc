@@ -1,9 +1,17 @@
 #include "lines.h"
 
+#include <algorithm>
+
 int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
-  size_t cur = 0;
+  // Equal bytes that are no whitespace, the common start, move both
+  // cursors on together.
+  size_t i = 0;
+  size_t same = std::min({n, text.size(), pattern.size()});
+  while (i < same && text[i] == pattern[i] && !is_space(text[i]))
+    i++;
+  size_t cur = i;
   bool in_gap = false;
-  for (size_t i = 0; i < n; i++) {
+  for (; i < n; i++) {
     // A text that ends early meets a pattern character and so mismatches;
     // so does a pattern that runs out.
     if (i >= text.size() || cur >= pattern.size())
@@ -29,13 +37,17 @@ int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
   return 0;
 }
 
-std::optional<std::string_view> match_insn(const line_node& line,
+std::optional<std::string_view> match_text(std::string_view text,
                                            std::string_view pattern) {
-  std::string_view s = line.text;
+  std::string_view s = text;
   size_t lead = 0;
   while (lead < s.size() && is_space(s[lead]))
     lead++;
   s.remove_prefix(lead);
+  // Most lines differ at once. s starts with a byte that is no whitespace,
+  // which ws_compare would compare with the pattern's first byte as it is.
+  if (!pattern.empty() && (s.empty() || s[0] != pattern[0]))
+    return std::nullopt;
   if (ws_compare(s, pattern, pattern.size()) != 0)
     return std::nullopt;
   return s.substr(pattern.size());
@@ -76,19 +88,34 @@ void block_reset(func_block& block, block_pool& pool) {
   block.stack_adjust = 0;
 }
 
-line_node* block_append(func_block& block, block_pool& pool,
-                        std::string_view text) {
+// A record from the pool, linked in at the end of the block.
+static line_node* append_node(func_block& block, block_pool& pool, int kind) {
   if (pool.used == pool.nodes.size())
     pool.nodes.emplace_back();
   line_node* n = &pool.nodes[pool.used++];
   n->next = nullptr;
   n->prev = block.last;
-  n->kind = LINE_KEEP;
-  n->text.assign(text.data(), text.size());
+  n->kind = kind;
   if (block.last)
     block.last->next = n;
   else
     block.first = n;
   block.last = n;
+  return n;
+}
+
+line_node* block_append(func_block& block, block_pool& pool,
+                        std::string_view text) {
+  line_node* n = append_node(block, pool, LINE_KEEP);
+  n->text.assign(text.data(), text.size());
+  n->raw = {};
+  return n;
+}
+
+line_node* block_append_span(func_block& block, block_pool& pool,
+                             std::string_view raw) {
+  line_node* n = append_node(block, pool, LINE_SPAN);
+  n->text.clear();
+  n->raw = raw;
   return n;
 }

@@ -14,6 +14,7 @@ enum : int {
   LINE_DROP = 1,  // nothing
   LINE_ADDL = 2,  // the stack release, with the block's merged amount
   LINE_SUBL = 3,  // the stack reservation, with the block's merged amount
+  LINE_SPAN = 4,  // raw: lines as read, that no rewrite of the block reaches
 };
 
 // One recorded line of a block.
@@ -22,6 +23,9 @@ struct line_node {
   line_node* prev = nullptr;
   int kind = LINE_KEEP;
   std::string text;  // the line without its line feed; never changed
+  // LINE_SPAN only (text is then empty): several lines with their line
+  // feeds, still in the input buffer, which outlives the block.
+  std::string_view raw;
 };
 
 // One function block, from its ".globl op_" line to the line before ".Lfe".
@@ -44,10 +48,16 @@ inline bool contains(std::string_view text, std::string_view needle) {
 // in the text standing for one in the pattern. 0 on a match, -1 otherwise.
 int ws_compare(std::string_view text, std::string_view pattern, size_t n);
 
-// The rest of the line after pattern when the line, past its leading
-// whitespace, matches it; nothing otherwise. The view points into the line.
-std::optional<std::string_view> match_insn(const line_node& line,
+// The rest of the text after pattern when the text, past its leading
+// whitespace, matches it; nothing otherwise. The view points into the text.
+std::optional<std::string_view> match_text(std::string_view text,
                                            std::string_view pattern);
+
+// match_text on the record's text.
+inline std::optional<std::string_view> match_insn(const line_node& line,
+                                                  std::string_view pattern) {
+  return match_text(line.text, pattern);
+}
 
 // Whether the line mentions the 32-bit register reg (for instance "ebx"),
 // or its 16- or 8-bit parts. Aborts when reg does not start with 'e'.
@@ -73,3 +83,7 @@ void block_reset(func_block& block, block_pool& pool);
 // Appends a record holding a copy of text, as LINE_KEEP.
 line_node* block_append(func_block& block, block_pool& pool,
                         std::string_view text);
+
+// Appends a LINE_SPAN record for raw, which is not copied.
+line_node* block_append_span(func_block& block, block_pool& pool,
+                             std::string_view raw);
