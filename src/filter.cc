@@ -1,5 +1,6 @@
 #include "filter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -100,8 +101,7 @@ void note_line(const line_reader& in, block_state& st, std::string_view text) {
 
 // Reads the block that opens at in.pos, up to its ".Lfe" line, into
 // st.lines, leaving in.pos where it is. Yields how far the closing line
-// reaches.
-// The input ending inside the block is fatal.
+// reaches. The input ending inside the block is fatal.
 size_t read_block(line_reader& in, block_state& st) {
   st.lines.clear();
   st.ret_count = 0;
@@ -109,35 +109,30 @@ size_t read_block(line_reader& in, block_state& st) {
   size_t at = 0;       // where the next line starts
   size_t scanned = 0;  // no line feed from at up to here
   for (;;) {
-    size_t avail = in.end - in.pos;
     const char* base = in.buf + in.pos;
-    auto nl = static_cast<const char*>(
-        memchr(base + scanned, '\n', avail - scanned));
-    bool last = false;
-    line_ref line{at, 0};
-    if (nl) {
-      line.size = nl - (base + at);
-    } else {
-      scanned = avail;
+    const char* end = in.buf + in.end;
+    const char* nl = find_line_end(base + scanned, end);
+    if (!nl) {
+      scanned = end - base;
       if (reader_fill(in))
         continue;
-      if (at == avail)
+      if (at == scanned)
         fail_corrupted();
-      line.size = avail - at;  // the last line has no line feed
-      last = true;
+      nl = end;  // the last line has no line feed
     }
+    line_ref line{at, static_cast<size_t>(nl - (base + at))};
     std::string_view text = text_of(in, line);
-    at += line.size + 1;
-    scanned = at;
-    if (!st.lines.empty() && closes_block(text)) {
+    at = scanned = line.start + line.size + 1;
+    char first = text.empty() ? '\0' : text[0];
+    if (first == '.' && !st.lines.empty() && closes_block(text)) {
       st.close = line;
-      return last ? avail : at;
+      return std::min(at, static_cast<size_t>(end - base));
     }
-    if (!is_marker(text)) {
+    if (first != '#' || !is_marker(text)) {
       st.lines.push_back(line);
       note_line(in, st, text);
     }
-    if (last)
+    if (nl == end)
       fail_corrupted();
   }
 }
@@ -271,8 +266,7 @@ void run_filter(line_reader& in, out_buf& out) {
     size_t run = in.pos;
     const char* nl = nullptr;
     for (;;) {
-      nl = static_cast<const char*>(
-          memchr(base + scanned, '\n', in.end - scanned));
+      nl = find_line_end(base + scanned, base + in.end);
       if (!nl)
         break;
       size_t start = in.pos;

@@ -2,9 +2,15 @@
 // error reported as "opslim: what: reason".
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Input read in large blocks; lines are found in place.
 struct line_reader {
@@ -38,6 +44,23 @@ bool reader_fill(line_reader& in);
 // The next line, without its line feed, as a view into the reader's buffer
 // that stays valid until the next call. False at end of input.
 bool next_line(line_reader& in, std::string_view& line);
+
+// The first line feed in [p, end), or nullptr. Most lines are shorter
+// than memchr takes to get going: 16 bytes at a time find their ends
+// sooner, and memchr takes over for long lines.
+inline const char* find_line_end(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i nl = _mm_set1_epi8('\n');
+  for (int i = 0; i < 4 && end - p >= 16; i++, p += 16) {
+    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    auto hits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nl)));
+    if (hits != 0)
+      return p + std::countr_zero(hits);
+  }
+#endif
+  return static_cast<const char*>(memchr(p, '\n', end - p));
+}
 
 // The standard output of the program.
 extern out_buf std_out;

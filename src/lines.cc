@@ -1,17 +1,9 @@
 #include "lines.h"
 
-#include <algorithm>
-
 int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
-  // Equal bytes that are no whitespace, the common start, move both
-  // cursors on together.
-  size_t i = 0;
-  size_t same = std::min({n, text.size(), pattern.size()});
-  while (i < same && text[i] == pattern[i] && !is_space(text[i]))
-    i++;
-  size_t cur = i;
+  size_t cur = 0;
   bool in_gap = false;
-  for (; i < n; i++) {
+  for (size_t i = 0; i < n; i++) {
     // A text that ends early meets a pattern character and so mismatches;
     // so does a pattern that runs out.
     if (i >= text.size() || cur >= pattern.size())
@@ -44,13 +36,20 @@ std::optional<std::string_view> match_text(std::string_view text,
   while (lead < s.size() && is_space(s[lead]))
     lead++;
   s.remove_prefix(lead);
-  // Most lines differ at once. s starts with a byte that is no whitespace,
-  // which ws_compare would compare with the pattern's first byte as it is.
-  if (!pattern.empty() && (s.empty() || s[0] != pattern[0]))
+  size_t n = pattern.size();
+  if (s.size() < n)
+    return std::nullopt;  // ws_compare meets the end of s
+  // Up to the first byte where s and the pattern differ, ws_compare keeps
+  // both on the same position: a single whitespace byte in the pattern (it
+  // never holds two in a row) takes one in s. A differing byte that is no
+  // whitespace then mismatches; only a differing whitespace byte, as in a
+  // wider gap, needs ws_compare itself.
+  size_t same = 0;
+  while (same < n && s[same] == pattern[same])
+    same++;
+  if (same < n && (!is_space(s[same]) || ws_compare(s, pattern, n) != 0))
     return std::nullopt;
-  if (ws_compare(s, pattern, pattern.size()) != 0)
-    return std::nullopt;
-  return s.substr(pattern.size());
+  return s.substr(n);
 }
 
 bool reg_referenced(const line_node& line, std::string_view reg) {
@@ -76,13 +75,15 @@ void fail_corrupted() {
   die("Corrupted assembly file!\n");
 }
 
+constexpr size_t POOL_CHUNK = 256;
+
 // A block larger than this gives its records back after use rather than
 // keeping them for the next one.
 constexpr size_t POOL_KEEP = 1 << 16;
 
 void block_reset(func_block& block, block_pool& pool) {
-  if (pool.nodes.size() > POOL_KEEP)
-    pool.nodes.clear();
+  if (pool.chunks.size() > POOL_KEEP / POOL_CHUNK)
+    pool.chunks.clear();
   pool.used = 0;
   block.first = block.last = nullptr;
   block.stack_adjust = 0;
@@ -90,9 +91,10 @@ void block_reset(func_block& block, block_pool& pool) {
 
 // A record from the pool, linked in at the end of the block.
 static line_node* append_node(func_block& block, block_pool& pool, int kind) {
-  if (pool.used == pool.nodes.size())
-    pool.nodes.emplace_back();
-  line_node* n = &pool.nodes[pool.used++];
+  if (pool.used == pool.chunks.size() * POOL_CHUNK)
+    pool.chunks.push_back(std::make_unique<line_node[]>(POOL_CHUNK));
+  line_node* n = &pool.chunks[pool.used / POOL_CHUNK][pool.used % POOL_CHUNK];
+  pool.used++;
   n->next = nullptr;
   n->prev = block.last;
   n->kind = kind;

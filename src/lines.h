@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How the printer writes a record.
 enum : int {
@@ -73,7 +74,8 @@ bool reg_referenced(const line_node& line, std::string_view reg);
 // The records of the block being collected. They are reused from block to
 // block, with their text storage, so that steady state allocates nothing.
 struct block_pool {
-  std::deque<line_node> nodes;  // stable addresses as it grows
+  // POOL_CHUNK records each: they stay where they are as the pool grows.
+  std::vector<std::unique_ptr<line_node[]>> chunks;
   size_t used = 0;
 };
 
