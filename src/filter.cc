@@ -108,21 +108,26 @@ size_t read_block(line_reader& in, block_state& st) {
   st.rewrite_allowed = true;
   size_t at = 0;       // where the next line starts
   size_t scanned = 0;  // no line feed from at up to here
+  const char* base = in.buf + in.pos;
+  const char* end = in.buf + in.end;
+  line_scan scan = scan_start(base, end);
   for (;;) {
-    const char* base = in.buf + in.pos;
-    const char* end = in.buf + in.end;
-    const char* nl = find_line_end(base + scanned, end);
+    const char* nl = scan_next(scan);
     if (!nl) {
       scanned = end - base;
-      if (reader_fill(in))
+      if (reader_fill(in)) {
+        base = in.buf + in.pos;
+        end = in.buf + in.end;
+        scan = scan_start(base + scanned, end);
         continue;
+      }
       if (at == scanned)
         fail_corrupted();
       nl = end;  // the last line has no line feed
     }
     line_ref line{at, static_cast<size_t>(nl - (base + at))};
     std::string_view text = text_of(in, line);
-    at = scanned = line.start + line.size + 1;
+    at = line.start + line.size + 1;
     char first = text.empty() ? '\0' : text[0];
     if (first == '.' && !st.lines.empty() && closes_block(text)) {
       st.close = line;
@@ -264,9 +269,10 @@ void run_filter(line_reader& in, out_buf& out) {
     // only a line that begins with '.' can open a block.
     const char* base = in.buf;
     size_t run = in.pos;
+    line_scan scan = scan_start(base + scanned, base + in.end);
     const char* nl = nullptr;
     for (;;) {
-      nl = find_line_end(base + scanned, base + in.end);
+      nl = scan_next(scan);
       if (!nl)
         break;
       size_t start = in.pos;

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -45,21 +46,51 @@ bool reader_fill(line_reader& in);
 // that stays valid until the next call. False at end of input.
 bool next_line(line_reader& in, std::string_view& line);
 
-// The first line feed in [p, end), or nullptr. Most lines are shorter
-// than memchr takes to get going: 16 bytes at a time find their ends
-// sooner, and memchr takes over for long lines.
-inline const char* find_line_end(const char* p, const char* end) {
+// Finds the line feeds of a piece of the buffer in order. It keeps a mask
+// of those in the next 64 bytes, so that a short line costs a few
+// instructions and no branch of its own that the processor must guess.
+struct line_scan {
+  const char* chunk;  // the 64 bytes (fewer at the end) the mask covers
+  const char* end;
+  uint64_t mask;      // bit i: a line feed at chunk[i] not taken yet
+};
+
+// The line feeds among the n <= 64 bytes at p.
+inline uint64_t line_feed_mask(const char* p, size_t n) {
+  uint64_t mask = 0;
 #if defined(__SSE2__)
-  const __m128i nl = _mm_set1_epi8('\n');
-  for (int i = 0; i < 4 && end - p >= 16; i++, p += 16) {
-    __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    auto hits = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nl)));
-    if (hits != 0)
-      return p + std::countr_zero(hits);
+  if (n == 64) {
+    const __m128i nl = _mm_set1_epi8('\n');
+    for (int i = 0; i < 4; i++) {
+      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+      auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nl)));
+      mask |= static_cast<uint64_t>(hits) << (16 * i);
+    }
+    return mask;
   }
 #endif
-  return static_cast<const char*>(memchr(p, '\n', end - p));
+  for (size_t i = 0; i < n; i++)
+    mask |= static_cast<uint64_t>(p[i] == '\n') << i;
+  return mask;
+}
+
+inline line_scan scan_start(const char* at, const char* end) {
+  size_t n = end - at < 64 ? static_cast<size_t>(end - at) : 64;
+  return {at, end, line_feed_mask(at, n)};
+}
+
+// The next line feed, or nullptr when there is none before the end.
+inline const char* scan_next(line_scan& scan) {
+  while (scan.mask == 0) {
+    if (scan.end - scan.chunk <= 64)
+      return nullptr;
+    scan.chunk += 64;
+    size_t left = static_cast<size_t>(scan.end - scan.chunk);
+    scan.mask = line_feed_mask(scan.chunk, left < 64 ? left : 64);
+  }
+  const char* nl = scan.chunk + std::countr_zero(scan.mask);
+  scan.mask &= scan.mask - 1;
+  return nl;
 }
 
 // The standard output of the program.
