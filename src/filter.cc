@@ -10,7 +10,9 @@
 namespace {
 
 bool opens_block(std::string_view line) {
-  return ws_compare(line, ".globl op_", 10) == 0;
+  // Whitespace in the line's first six bytes would mismatch, so they
+  // must be exactly ".globl".
+  return line.substr(0, 6) == ".globl" && ws_compare(line, ".globl op_", 10) == 0;
 }
 
 bool closes_block(std::string_view line) {
@@ -106,15 +108,14 @@ size_t read_block(line_reader& in, block_state& st) {
   st.lines.clear();
   st.ret_count = 0;
   st.rewrite_allowed = true;
-  size_t at = 0;       // where the next line starts
-  size_t scanned = 0;  // no line feed from at up to here
+  size_t at = 0;  // where the next line starts
   const char* base = in.buf + in.pos;
   const char* end = in.buf + in.end;
   line_scan scan = scan_start(base, end);
   for (;;) {
     const char* nl = scan_next(scan);
     if (!nl) {
-      scanned = end - base;
+      size_t scanned = end - base;  // no line feed from at up to here
       if (reader_fill(in)) {
         base = in.buf + in.pos;
         end = in.buf + in.end;
@@ -125,9 +126,9 @@ size_t read_block(line_reader& in, block_state& st) {
         fail_corrupted();
       nl = end;  // the last line has no line feed
     }
-    line_ref line{at, static_cast<size_t>(nl - (base + at))};
-    std::string_view text = text_of(in, line);
-    at = line.start + line.size + 1;
+    std::string_view text(base + at, nl - (base + at));
+    line_ref line{at, text.size()};
+    at += text.size() + 1;
     char first = text.empty() ? '\0' : text[0];
     if (first == '.' && !st.lines.empty() && closes_block(text)) {
       st.close = line;

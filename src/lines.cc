@@ -29,13 +29,8 @@ int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
   return 0;
 }
 
-std::optional<std::string_view> match_text(std::string_view text,
+std::optional<std::string_view> match_rest(std::string_view s,
                                            std::string_view pattern) {
-  std::string_view s = text;
-  size_t lead = 0;
-  while (lead < s.size() && is_space(s[lead]))
-    lead++;
-  s.remove_prefix(lead);
   size_t n = pattern.size();
   if (s.size() < n)
     return std::nullopt;  // ws_compare meets the end of s
@@ -44,7 +39,7 @@ std::optional<std::string_view> match_text(std::string_view text,
   // never holds two in a row) takes one in s. A differing byte that is no
   // whitespace then mismatches; only a differing whitespace byte, as in a
   // wider gap, needs ws_compare itself.
-  size_t same = 0;
+  size_t same = 1;
   while (same < n && s[same] == pattern[same])
     same++;
   if (same < n && (!is_space(s[same]) || ws_compare(s, pattern, n) != 0))

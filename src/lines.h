@@ -49,10 +49,25 @@ inline bool contains(std::string_view text, std::string_view needle) {
 // in the text standing for one in the pattern. 0 on a match, -1 otherwise.
 int ws_compare(std::string_view text, std::string_view pattern, size_t n);
 
+// match_text past the first byte, which s and the pattern share.
+std::optional<std::string_view> match_rest(std::string_view s,
+                                           std::string_view pattern);
+
 // The rest of the text after pattern when the text, past its leading
 // whitespace, matches it; nothing otherwise. The view points into the text.
-std::optional<std::string_view> match_text(std::string_view text,
-                                           std::string_view pattern);
+// Most lines differ from the pattern in their first byte past the
+// whitespace, which is tested here.
+inline std::optional<std::string_view> match_text(std::string_view text,
+                                                  std::string_view pattern) {
+  size_t lead = 0;
+  while (lead < text.size() && is_space(text[lead]))
+    lead++;
+  if (pattern.empty())
+    return text.substr(lead);
+  if (lead == text.size() || text[lead] != pattern[0])
+    return std::nullopt;
+  return match_rest(text.substr(lead), pattern);
+}
 
 // match_text on the record's text.
 inline std::optional<std::string_view> match_insn(const line_node& line,
