@@ -9,6 +9,8 @@
 //
 // BYTES may end in K, M or G (powers of 1000). Output stops at the first
 // function boundary past BYTES.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -93,10 +93,10 @@ bool mentions(std::string_view line, std::string_view reg) {
 
 struct state {
   rng r{20261220};
-  long long fe = 0;      // the last .LfeN label used
-  long long label = 1;   // the next local .LN label
-  long long handler = 0; // the next handler number
-  long long other = 0;   // the next helper or table number
+  long long fe = 0;       // the last .LfeN label used
+  long long label = 1;    // the next local .LN label
+  long long handler = 0;  // the next handler number
+  long long other = 0;    // the next helper or table number
 };
 
 // A register to work with: one of the saved ones when there are any.
@@ -116,7 +116,8 @@ void body_lines(state& st, std::vector<std::string>& body,
   switch (below(st.r, 16)) {
     case 0:
     case 1:
-      body.push_back("\tmovl " + num(frame + 4 * below(st.r, 3)) + "(%esp),%" + a);
+      body.push_back("\tmovl " + num(frame + 4 * below(st.r, 3)) + "(%esp),%" +
+                     a);
       break;
     case 2:
     case 3:
@@ -224,8 +225,8 @@ void handler(sink& out, state& st) {
       continue;
     }
     size_t from = std::max(floor, last_use);
-    size_t at = from + static_cast<size_t>(
-                           below(st.r, static_cast<int>(body.size() - from) + 1));
+    size_t at = from + static_cast<size_t>(below(
+                           st.r, static_cast<int>(body.size() - from) + 1));
     body.insert(body.begin() + static_cast<long>(at), "\tpopl %" + reg);
     floor = at + 1;
   }
@@ -254,8 +255,9 @@ void odd_handler(sink& out, state& st) {
   std::string name = "op_" + num(st.handler++);
   put_head(out, name, true);
   if (chance(st.r, 50)) {
-    put(out, "\tpushl %ebp\n\tmovl %esp,%ebp\n\tmovl 8(%ebp),%eax\n"
-             "\tmovl %eax,regs+4\n\tpopl %ebp\n\tret\n");
+    put(out,
+        "\tpushl %ebp\n\tmovl %esp,%ebp\n\tmovl 8(%ebp),%eax\n"
+        "\tmovl %eax,regs+4\n\tpopl %ebp\n\tret\n");
   } else {
     std::string l = num(st.label++);
     put(out, "\tpushl %ebx\n\tmovl regs+8,%ebx\n\ttestl %ebx,%ebx\n\tjne .L" +
@@ -272,9 +274,12 @@ void other(sink& out, state& st) {
     case 0: {
       std::string name = "helper_" + n;
       put_head(out, name, false);
-      put(out, "\tpushl %ebp\n\tmovl %esp,%ebp\n\tmovl 8(%ebp),%eax\n"
-               "\timull regs+" + num(4 * below(st.r, 64)) + ",%eax\n"
-               "\tleave\n\tret\n");
+      put(out,
+          "\tpushl %ebp\n\tmovl %esp,%ebp\n\tmovl 8(%ebp),%eax\n"
+          "\timull regs+" +
+              num(4 * below(st.r, 64)) +
+              ",%eax\n"
+              "\tleave\n\tret\n");
       put_tail(out, st, name);
       break;
     }
@@ -283,8 +288,9 @@ void other(sink& out, state& st) {
                    " failed: %d\\n\"\n.text\n");
       break;
     default: {
-      put(out, ".data\n\t.align 4\n\t.type\t table_" + n + ",@object\n\t.size\t table_" +
-                   n + ",16\ntable_" + n + ":\n");
+      put(out, ".data\n\t.align 4\n\t.type\t table_" + n +
+                   ",@object\n\t.size\t table_" + n + ",16\ntable_" + n +
+                   ":\n");
       for (int i = 0; i < 4; i++)
         put(out, "\t.long " + num(below(st.r, 100000)) + "\n");
       put(out, ".text\n");
@@ -293,7 +299,9 @@ void other(sink& out, state& st) {
 }
 
 void put_header(sink& out) {
-  put(out, "\t.file\t\"handlers.c\"\n\t.version\t\"01.01\"\ngcc2_compiled.:\n.text\n");
+  put(out,
+      "\t.file\t\"handlers.c\"\n\t.version\t\"01.01\"\ngcc2_compiled.:\n."
+      "text\n");
 }
 
 void put_footer(sink& out) {
@@ -317,7 +325,9 @@ void listing(sink& out, uint64_t bytes) {
 void alternating(sink& out, uint64_t lines) {
   static constexpr const char* REGS[] = {"ebx", "esi", "edi", "ebp"};
   put_header(out);
-  put(out, "\t.align 4\n.globl op_0\n\t.type\t op_0,@function\nop_0:\n\tsubl $12,%esp\n");
+  put(out,
+      "\t.align 4\n.globl op_0\n\t.type\t op_0,@function\nop_0:\n\tsubl "
+      "$12,%esp\n");
   for (uint64_t i = 0; i < lines / 2; i++) {
     put(out, std::string("\tpopl %") + REGS[i % 4] + "\n");
     put(out, "\tmovl $" + num(static_cast<long long>(i)) + ",%eax\n");
@@ -356,10 +366,14 @@ uint64_t parse_size(const char* s) {
   char* end = nullptr;
   uint64_t v = strtoull(s, &end, 10);
   switch (*end) {
-    case 'K': return v * 1000;
-    case 'M': return v * 1000 * 1000;
-    case 'G': return v * 1000 * 1000 * 1000;
-    case '\0': return v;
+    case 'K':
+      return v * 1000;
+    case 'M':
+      return v * 1000 * 1000;
+    case 'G':
+      return v * 1000 * 1000 * 1000;
+    case '\0':
+      return v;
     default:
       fprintf(stderr, "gen_listing: bad size '%s'\n", s);
       exit(2);

@@ -12,7 +12,8 @@ namespace {
 bool opens_block(std::string_view line) {
   // Whitespace in the line's first six bytes would mismatch, so they
   // must be exactly ".globl".
-  return line.substr(0, 6) == ".globl" && ws_compare(line, ".globl op_", 10) == 0;
+  return line.substr(0, 6) == ".globl" &&
+         ws_compare(line, ".globl op_", 10) == 0;
 }
 
 bool closes_block(std::string_view line) {
@@ -35,8 +36,8 @@ size_t printed_size(const line_node* n, size_t amount_size) {
     case LINE_KEEP:
       return n->text.size() + 1;
     case LINE_ADDL:
-    case LINE_SUBL:
-      return amount_size == 0 ? 0 : 7 + amount_size + 6;  // "\taddl $" ",%esp\n"
+    case LINE_SUBL:  // "\taddl $", the digits, ",%esp\n"
+      return amount_size == 0 ? 0 : 7 + amount_size + 6;
     case LINE_SPAN:
       return n->raw.size();
     default:
@@ -57,6 +58,9 @@ struct line_ref {
   size_t start;
   size_t size;
 };
+
+// A block of more lines than this leaves no list of lines behind.
+constexpr size_t LINES_KEEP = 1 << 16;
 
 // What is kept from one block to the next, so that steady state allocates
 // nothing.
@@ -222,6 +226,8 @@ void filter_block(line_reader& in, out_buf& out, block_state& st) {
   print_block(st.block, out);
   put_line(out, text_of(in, st.close));
   in.pos += end;
+  if (st.lines.capacity() > LINES_KEEP)
+    st.lines = {};  // a huge block keeps no memory for the next ones
 }
 
 }  // namespace

@@ -188,7 +188,9 @@ std::string random_handler(std::mt19937& rng) {
       "\tpopl %esp",
   };
   static const char* const SAVED[] = {"ebp", "edi", "esi", "ebx"};
-  auto pick = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
+  auto pick = [&](int percent) {
+    return static_cast<int>(rng() % 100) < percent;
+  };
   std::string s = ".globl op_1\n\t.type op_1,@function\n";
   if (pick(95))
     s += "op_1:\n";

@@ -118,6 +118,8 @@ bool out_try_flush(out_buf& out) {
     return true;
   bool ok = write_all(out.fd, out.data.data(), out.data.size());
   out.data.clear();
+  if (out.data.capacity() > 4 * OUT_BLOCK)
+    out.data.shrink_to_fit();  // what a huge block needed at once
   return ok;
 }
 

@@ -52,7 +52,7 @@ bool next_line(line_reader& in, std::string_view& line);
 struct line_scan {
   const char* chunk;  // the 64 bytes (fewer at the end) the mask covers
   const char* end;
-  uint64_t mask;      // bit i: a line feed at chunk[i] not taken yet
+  uint64_t mask;      // bit i: a line feed at chunk[i], not taken yet
 };
 
 // The line feeds among the n <= 64 bytes at p.
@@ -62,8 +62,10 @@ inline uint64_t line_feed_mask(const char* p, size_t n) {
   if (n == 64) {
     const __m128i nl = _mm_set1_epi8('\n');
     for (int i = 0; i < 4; i++) {
-      __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-      auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nl)));
+      __m128i bytes =
+          _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+      auto hits = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nl)));
       mask |= static_cast<uint64_t>(hits) << (16 * i);
     }
     return mask;
