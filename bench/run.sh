@@ -54,7 +54,7 @@ hf() { hyperfine -N --style basic "$@"; }
 
 echo "== opslim $(git describe --always --dirty 2>/dev/null || echo '?'), $(date -u +%F)"
 echo "   $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores"
-echo "   binary: $bin"
+echo "   binary: $bin; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
 f=$dir/listing.s
