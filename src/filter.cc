@@ -78,9 +78,9 @@ std::string_view text_of(const line_reader& in, line_ref line) {
 }
 
 // Counts the "ret" lines and warns of each frame-pointer set-up. The first
-// byte past the leading whitespace settles nearly every line, and of the
-// many movl lines only those with '%' or whitespace after the gap can be
-// "movl %esp,%ebp".
+// byte past the leading whitespace settles nearly every line. Of the many
+// movl lines, only those with more whitespace or "%es" after "movl" and
+// one whitespace byte can match "movl %esp,%ebp".
 void note_line(const line_reader& in, block_state& st, std::string_view text) {
   size_t lead = 0;
   while (lead < text.size() && is_space(text[lead]))
@@ -90,7 +90,7 @@ void note_line(const line_reader& in, block_state& st, std::string_view text) {
     return;
   bool frame = false;
   if (s[0] == 'm')
-    frame = s.size() > 5 && (s[5] == '%' || is_space(s[5])) &&
+    frame = s.size() >= 14 && (is_space(s[5]) || s.substr(5, 3) == "%es") &&
             match_text(s, "movl %esp,%ebp");
   else if (s[0] == 'e')
     frame = match_text(s, "enter").has_value();

@@ -185,7 +185,7 @@ std::string random_handler(std::mt19937& rng) {
   static const char* const RARE[] = {
       "\tret",       "\tmovl %esp,%ebp", "\tenter $8,$0",   "op_9:",
       "\tpopl %edx", "#APP\t",           "\taddl $12,%esp", "\tsubl $12,%esp",
-      "\tpopl %esp",
+      "\tpopl %esp",       "\tmovl  %esp,%ebx", "\tmovl %esi,%ebp",
   };
   static const char* const SAVED[] = {"ebp", "edi", "esi", "ebx"};
   auto pick = [&](int percent) {
