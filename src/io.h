@@ -2,6 +2,7 @@
 // error reported as "opslim: what: reason".
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -89,6 +90,15 @@ inline const char* scan_next(line_scan& scan) {
     scan.chunk += 64;
     size_t left = static_cast<size_t>(scan.end - scan.chunk);
     scan.mask = line_feed_mask(scan.chunk, left < 64 ? left : 64);
+    if (scan.mask == 0 && left > 64) {
+      // A whole chunk of one line: memchr crosses the rest of a long line
+      // faster.
+      auto nl = static_cast<const char*>(
+          memchr(scan.chunk + 64, '\n', left - 64));
+      scan.chunk = nl ? nl : scan.end;
+      scan.mask = nl ? line_feed_mask(nl, std::min<size_t>(scan.end - nl, 64))
+                     : 0;
+    }
   }
   const char* nl = scan.chunk + std::countr_zero(scan.mask);
   scan.mask &= scan.mask - 1;
