@@ -49,7 +49,8 @@ inline bool contains(std::string_view text, std::string_view needle) {
 // in the text standing for one in the pattern. 0 on a match, -1 otherwise.
 int ws_compare(std::string_view text, std::string_view pattern, size_t n);
 
-// match_text past the first byte, which s and the pattern share.
+// match_text on s, a text past its leading whitespace whose first byte is
+// the pattern's.
 std::optional<std::string_view> match_rest(std::string_view s,
                                            std::string_view pattern);
 
@@ -89,7 +90,8 @@ bool reg_referenced(const line_node& line, std::string_view reg);
 // The records of the block being collected. They are reused from block to
 // block, with their text storage, so that steady state allocates nothing.
 struct block_pool {
-  // POOL_CHUNK records each: they stay where they are as the pool grows.
+  // Arrays of records of one size: they stay where they are as the pool
+  // grows.
   std::vector<std::unique_ptr<line_node[]>> chunks;
   size_t used = 0;
 };
