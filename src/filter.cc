@@ -9,11 +9,11 @@
 
 namespace {
 
+// ws_compare of the whole line, from its first byte, over the 10 bytes of
+// ".globl op_"; match_rest gives the same answer sooner.
 bool opens_block(std::string_view line) {
-  // Whitespace in the line's first six bytes would mismatch, so they
-  // must be exactly ".globl".
-  return line.substr(0, 6) == ".globl" &&
-         ws_compare(line, ".globl op_", 10) == 0;
+  return !line.empty() && line[0] == '.' &&
+         match_rest(line, ".globl op_").has_value();
 }
 
 bool closes_block(std::string_view line) {

@@ -214,7 +214,13 @@ std::string random_handler(std::mt19937& rng) {
   auto pick = [&](int percent) {
     return static_cast<int>(rng() % 100) < percent;
   };
-  std::string s = ".globl op_1\n\t.type op_1,@function\n";
+  // Openings with the gaps ws_compare allows, and two that open nothing.
+  static const char* const OPEN[] = {
+      ".globl op_1",  ".globl op_1",  ".globl op_1",   ".globl\top_1",
+      ".globl  opX1", " .globl op_1", ".globlop_1",
+  };
+  std::string s = std::string(OPEN[rng() % std::size(OPEN)]) +
+                  "\n\t.type op_1,@function\n";
   if (pick(95))
     s += "op_1:\n";
   const char* amount = pick(50) ? "12" : (pick(50) ? "4" : "8");
