@@ -43,6 +43,8 @@ generate "$dir/long.s" long-lines $LONG
 mean() { awk -F, -v n="$2" '$1 == n { print $2 }' "$1"; }
 # calc EXPR: a figure, to three significant digits.
 calc() { awk "BEGIN { printf \"%.3g\", $1 }"; }
+# ms SECONDS: in milliseconds, to a tenth.
+ms() { awk "BEGIN { printf \"%.1f\", $1 * 1000 }"; }
 bytes() { stat -c %s "$1"; }
 # Peak resident set of a command, in KiB.
 peak_kib() {
@@ -71,7 +73,8 @@ t_sed=$(mean "$dir/sed.csv" sed)
 echo
 for n in cat opslim sed; do
   t=$(case $n in cat) echo "$t_cat" ;; opslim) echo "$t_op" ;; sed) echo "$t_sed" ;; esac)
-  printf '%-8s %8.1f ms  %7.0f MB/s\n' "$n" "$(calc "$t * 1000")" "$(calc "$size / $t / 1e6")"
+  awk -v n="$n" -v t="$t" -v b="$size" \
+    'BEGIN { printf "%-8s %8.1f ms  %7.0f MB/s\n", n, t * 1000, b / t / 1e6 }'
 done
 r_cat=$(calc "$t_op / $t_cat")
 r_sed=$(calc "$t_sed / $t_op")
@@ -92,7 +95,7 @@ t_start=$(mean "$dir/alt.csv" startup)
 t_n=$(mean "$dir/alt.csv" N)
 t_2n=$(mean "$dir/alt.csv" 2N)
 growth=$(calc "$t_2n / $t_n")
-echo "start-up $(calc "$t_start * 1000") ms, N $(calc "$t_n * 1000") ms, 2N $(calc "$t_2n * 1000") ms: growth $growth"
+echo "start-up $(ms "$t_start") ms, N $(ms "$t_n") ms, 2N $(ms "$t_2n") ms: growth $growth"
 echo
 
 f=$dir/long.s
