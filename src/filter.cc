@@ -29,15 +29,15 @@ void put_line(out_buf& out, std::string_view text) {
   out_put(out, "\n", 1);
 }
 
-// How many bytes the record prints as, when the merged amount takes
-// amount_size digits (0 when there is none).
-size_t printed_size(const line_node* n, size_t amount_size) {
+// How many bytes the record prints as, with amount the digits of the
+// merged amount (empty when there is none).
+size_t printed_size(const line_node* n, std::string_view amount) {
   switch (n->kind) {
     case LINE_KEEP:
       return n->text.size() + 1;
     case LINE_ADDL:
     case LINE_SUBL:  // "\taddl $", the digits, ",%esp\n"
-      return amount_size == 0 ? 0 : 7 + amount_size + 6;
+      return amount.empty() ? 0 : 7 + amount.size() + 6;
     case LINE_SPAN:
       return n->raw.size();
     default:
@@ -48,6 +48,30 @@ size_t printed_size(const line_node* n, size_t amount_size) {
 char* copy(char* p, std::string_view s) {
   memcpy(p, s.data(), s.size());
   return p + s.size();
+}
+
+// Writes the record at p, printed_size bytes; yields where it ends.
+char* put_record(char* p, const line_node* n, std::string_view amount) {
+  switch (n->kind) {
+    case LINE_KEEP:
+      p = copy(p, n->text);
+      *p++ = '\n';
+      break;
+    case LINE_ADDL:
+    case LINE_SUBL:
+      if (!amount.empty()) {
+        p = copy(p, n->kind == LINE_ADDL ? "\taddl $" : "\tsubl $");
+        p = copy(p, amount);
+        p = copy(p, ",%esp\n");
+      }
+      break;
+    case LINE_SPAN:
+      p = copy(p, n->raw);
+      break;
+    default:
+      break;
+  }
+  return p;
 }
 
 // One line of the block being read: where it starts, counted from the
@@ -233,38 +257,25 @@ void filter_block(line_reader& in, out_buf& out, block_state& st) {
 }  // namespace
 
 void print_block(const func_block& block, out_buf& out) {
-  char amount[16];
-  size_t amount_size = 0;
+  char digits[16];
+  std::string_view amount;
   if (block.stack_adjust != 0)
-    amount_size =
-        std::to_chars(amount, amount + sizeof amount, block.stack_adjust).ptr -
-        amount;
+    amount = std::string_view(
+        digits,
+        std::to_chars(digits, digits + sizeof digits, block.stack_adjust).ptr -
+            digits);
   // The block is sized first, so that the output grows once and each piece
-  // is copied straight into place.
+  // is copied straight into place; a huge block goes out piece by piece.
   size_t size = 0;
   for (const line_node* n = block.first; n; n = n->next)
-    size += printed_size(n, amount_size);
-  char* p = out_room(out, size);
-  for (const line_node* n = block.first; n; n = n->next) {
-    switch (n->kind) {
-      case LINE_KEEP:
-        p = copy(p, n->text);
-        *p++ = '\n';
-        break;
-      case LINE_ADDL:
-      case LINE_SUBL:
-        if (amount_size != 0) {
-          p = copy(p, n->kind == LINE_ADDL ? "\taddl $" : "\tsubl $");
-          p = copy(p, std::string_view(amount, amount_size));
-          p = copy(p, ",%esp\n");
-        }
-        break;
-      case LINE_SPAN:
-        p = copy(p, n->raw);
-        break;
-      default:
-        break;
-    }
+    size += printed_size(n, amount);
+  if (size <= OUT_BLOCK) {
+    char* p = out_room(out, size);
+    for (const line_node* n = block.first; n; n = n->next)
+      p = put_record(p, n, amount);
+  } else {
+    for (const line_node* n = block.first; n; n = n->next)
+      put_record(out_room(out, printed_size(n, amount)), n, amount);
   }
 }
 

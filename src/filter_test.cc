@@ -275,4 +275,19 @@ TEST(run_filter, agrees_with_a_record_for_every_line) {
   EXPECT_EQ(got_err, want_err);
 }
 
+TEST(run_filter, block_larger_than_the_output_buffer) {
+  // Printed piece by piece rather than into one stretch of the buffer.
+  std::string input = ".globl op_1\nop_1:\n\tsubl $12,%esp\n\tpushl %ebx\n";
+  for (int i = 0; input.size() < 3 * OUT_BLOCK; i++) {
+    std::string text(100, static_cast<char>('a' + i % 26));
+    input += i % 2 ? "\tmovl $" + std::to_string(i) + ",%eax\n"
+                   : "\tpopl %esi\n#APP\n\t.ascii \"" + text + "\"\n#NO_APP\n";
+  }
+  input += "\tmovl 4(%esp),%eax\n\tpopl %ebx\n\taddl $12,%esp\n\tret\n.Lfe1:\n";
+  std::string want = record_every_line(input);
+  ASSERT_GT(want.size(), OUT_BLOCK);
+  EXPECT_EQ(filter_bytes(input), want);
+  EXPECT_EQ(filter_pipe(input, 4093), want);
+}
+
 }  // namespace
