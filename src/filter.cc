@@ -137,17 +137,17 @@ size_t read_block(line_reader& in, block_state& st) {
   st.ret_count = 0;
   st.rewrite_allowed = true;
   size_t at = 0;  // where the next line starts
+  size_t scanned = 0;  // no line feed from at up to here
   const char* base = in.buf + in.pos;
   const char* end = in.buf + in.end;
-  line_scan scan = scan_start(base, end);
   for (;;) {
-    const char* nl = scan_next(scan);
+    auto nl = static_cast<const char*>(
+        memchr(base + scanned, '\n', end - (base + scanned)));
     if (!nl) {
-      size_t scanned = end - base;  // no line feed from at up to here
+      scanned = end - base;
       if (reader_fill(in)) {
         base = in.buf + in.pos;
         end = in.buf + in.end;
-        scan = scan_start(base + scanned, end);
         continue;
       }
       if (at == scanned)
@@ -156,7 +156,7 @@ size_t read_block(line_reader& in, block_state& st) {
     }
     std::string_view text(base + at, nl - (base + at));
     line_ref line{at, text.size()};
-    at += text.size() + 1;
+    at = scanned = at + text.size() + 1;
     char first = text.empty() ? '\0' : text[0];
     if (first == '.' && !st.lines.empty() && closes_block(text)) {
       st.close = line;
@@ -287,10 +287,10 @@ void run_filter(line_reader& in, out_buf& out) {
     // only a line that begins with '.' can open a block.
     const char* base = in.buf;
     size_t run = in.pos;
-    line_scan scan = scan_start(base + scanned, base + in.end);
     const char* nl = nullptr;
     for (;;) {
-      nl = scan_next(scan);
+      nl = static_cast<const char*>(
+          memchr(base + scanned, '\n', in.end - scanned));
       if (!nl)
         break;
       size_t start = in.pos;

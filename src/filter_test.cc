@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <thread>
@@ -129,28 +128,6 @@ TEST(run_filter, listing_without_blocks_is_copied_byte_for_byte) {
   }
 }
 
-
-TEST(line_scan, finds_every_line_feed_in_order) {
-  // Lines about as long as the scanner's chunks, and some far longer.
-  std::mt19937 rng(3);
-  const size_t lengths[] = {0, 1, 15, 63, 64, 65, 127, 128, 129, 200, 5000};
-  for (int iter = 0; iter < 2000; iter++) {
-    std::string buf;
-    while (buf.size() < 3000)
-      buf += std::string(lengths[rng() % std::size(lengths)], 'x') + "\n";
-    buf.resize(rng() % buf.size());  // ends anywhere, in a line or not
-    std::vector<size_t> want, got;
-    for (size_t at = 0; (at = buf.find('\n', at)) != std::string::npos; at++)
-      want.push_back(at);
-    size_t from = rng() % (buf.size() + 1);
-    line_scan scan = scan_start(buf.data() + from, buf.data() + buf.size());
-    while (const char* nl = scan_next(scan))
-      got.push_back(nl - buf.data());
-    want.erase(want.begin(),
-               std::lower_bound(want.begin(), want.end(), from));
-    ASSERT_EQ(got, want) << "iteration " << iter;
-  }
-}
 
 // The filter as first described: every line of a block gets a record of
 // its own. Inputs end in a line feed and close every block they open.

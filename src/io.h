@@ -2,17 +2,9 @@
 // error reported as "opslim: what: reason".
 #pragma once
 
-#include <algorithm>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // Input read in large blocks; lines are found in place.
 struct line_reader {
@@ -46,64 +38,6 @@ bool reader_fill(line_reader& in);
 // The next line, without its line feed, as a view into the reader's buffer
 // that stays valid until the next call. False at end of input.
 bool next_line(line_reader& in, std::string_view& line);
-
-// Finds the line feeds of a piece of the buffer in order. It keeps a mask
-// of those in the next 64 bytes, so that a short line costs a few
-// instructions and no branch of its own that the processor must guess.
-struct line_scan {
-  const char* chunk;  // the 64 bytes (fewer at the end) the mask covers
-  const char* end;
-  uint64_t mask;      // bit i: a line feed at chunk[i], not taken yet
-};
-
-// The line feeds among the n <= 64 bytes at p.
-inline uint64_t line_feed_mask(const char* p, size_t n) {
-  uint64_t mask = 0;
-#if defined(__SSE2__)
-  if (n == 64) {
-    const __m128i nl = _mm_set1_epi8('\n');
-    for (int i = 0; i < 4; i++) {
-      __m128i bytes =
-          _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-      auto hits = static_cast<unsigned>(
-          _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nl)));
-      mask |= static_cast<uint64_t>(hits) << (16 * i);
-    }
-    return mask;
-  }
-#endif
-  for (size_t i = 0; i < n; i++)
-    mask |= static_cast<uint64_t>(p[i] == '\n') << i;
-  return mask;
-}
-
-inline line_scan scan_start(const char* at, const char* end) {
-  size_t n = end - at < 64 ? static_cast<size_t>(end - at) : 64;
-  return {at, end, line_feed_mask(at, n)};
-}
-
-// The next line feed, or nullptr when there is none before the end.
-inline const char* scan_next(line_scan& scan) {
-  while (scan.mask == 0) {
-    if (scan.end - scan.chunk <= 64)
-      return nullptr;
-    scan.chunk += 64;
-    size_t left = static_cast<size_t>(scan.end - scan.chunk);
-    scan.mask = line_feed_mask(scan.chunk, left < 64 ? left : 64);
-    if (scan.mask == 0 && left > 64) {
-      // A whole chunk of one line: memchr crosses the rest of a long line
-      // faster.
-      auto nl = static_cast<const char*>(
-          memchr(scan.chunk + 64, '\n', left - 64));
-      scan.chunk = nl ? nl : scan.end;
-      scan.mask = nl ? line_feed_mask(nl, std::min<size_t>(scan.end - nl, 64))
-                     : 0;
-    }
-  }
-  const char* nl = scan.chunk + std::countr_zero(scan.mask);
-  scan.mask &= scan.mask - 1;
-  return nl;
-}
 
 // The standard output of the program.
 extern out_buf std_out;
