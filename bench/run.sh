@@ -89,7 +89,7 @@ echo "== peak memory: $rss_big KiB on a $BIG listing from a pipe"
 echo
 
 echo "== the alternating handler at $ALT_N and $((2 * ALT_N)) lines"
-hf --warmup 3 --min-runs 20 --export-csv "$dir/alt.csv" \
+hf --warmup 3 --min-runs 40 --export-csv "$dir/alt.csv" \
   -n startup "$bin /dev/null" -n N "$bin $dir/alt-1.s" -n 2N "$bin $dir/alt-2.s"
 t_start=$(mean "$dir/alt.csv" startup)
 t_n=$(mean "$dir/alt.csv" N)

@@ -267,7 +267,7 @@ void print_block(const func_block& block, out_buf& out) {
   // The block is sized first, so that the output grows once and each piece
   // is copied straight into place; a huge block goes out piece by piece.
   size_t size = 0;
-  for (const line_node* n = block.first; n; n = n->next)
+  for (const line_node* n = block.first; n && size <= OUT_BLOCK; n = n->next)
     size += printed_size(n, amount);
   if (size <= OUT_BLOCK) {
     char* p = out_room(out, size);
