@@ -19,6 +19,7 @@
 
 #include "fatal.h"
 #include "filter.h"
+#include "reference_filter.h"
 
 namespace {
 
@@ -245,5 +246,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   check_output(input, out.data, fatal);
+
+  // The filter records only the lines the rewriter can reach; with a
+  // record for every line it must print the same and end the same way.
+  out_buf want;
+  std::optional<std::string> want_fatal;
+  try {
+    reference_filter(input, want);
+  } catch (const fuzz_fatal& f) {
+    want_fatal = f.msg;
+  }
+  if (out.data != want.data || fatal != want_fatal)
+    finding("the output differs from that with a record for every line");
   return 0;
 }

@@ -6,6 +6,10 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "reference_filter.h"
+#include "rewriter.h"
 
 using namespace std::literals;
 
@@ -123,6 +127,111 @@ TEST(run_filter, listing_without_blocks_is_copied_byte_for_byte) {
       want += '\n';
     EXPECT_EQ(filter_bytes(input), want) << "input '" << input << "'";
   }
+}
+
+
+std::string record_every_line(std::string_view input) {
+  out_buf out;
+  reference_filter(input, out);
+  return out.data;
+}
+
+// Handlers in the shapes the rewriter tells apart: with and without a
+// reservation, pushes, pops early in the body and at the exit, releases,
+// lines that stop the sinking, markers, frame pointers and stray rets.
+std::string random_handler(std::mt19937& rng) {
+  static const char* const BODY[] = {
+      "\tmovl 8(%esp),%eax", "\tmovl %eax,4(%esp)", "\tmovl regs,%ebx",
+      "\tmovl %esi,regs+4", "\tmovb %bl,%al",     "\tmovw %si,%ax",
+      "\tincl %edi",        "\tnop",              "\tjne .L3",
+      ".L3:",               "\tcall helper",      "\tpushl %eax",
+      "\taddl $4,%esp",     "\tpopl %ebx",        "\tpopl %esi",
+      "\tpopl %edi",        "\tpopl %ecx",        "#APP",
+      "#NO_APP",            "\tmovl $1,%ebx",     "\tsubl $4,%eax",
+  };
+  static const char* const RARE[] = {
+      "\tret",       "\tmovl %esp,%ebp", "\tenter $8,$0",   "op_9:",
+      "\tpopl %edx", "#APP\t",           "\taddl $12,%esp", "\tsubl $12,%esp",
+      "\tpopl %esp",       "\tmovl  %esp,%ebx", "\tmovl %esi,%ebp",
+  };
+  static const char* const SAVED[] = {"ebp", "edi", "esi", "ebx"};
+  auto pick = [&](int percent) {
+    return static_cast<int>(rng() % 100) < percent;
+  };
+  // Openings with the gaps ws_compare allows, and two that open nothing.
+  static const char* const OPEN[] = {
+      ".globl op_1",  ".globl op_1",  ".globl op_1",   ".globl\top_1",
+      ".globl  opX1", " .globl op_1", ".globlop_1",
+  };
+  std::string s = std::string(OPEN[rng() % std::size(OPEN)]) +
+                  "\n\t.type op_1,@function\n";
+  if (pick(95))
+    s += "op_1:\n";
+  const char* amount = pick(50) ? "12" : (pick(50) ? "4" : "8");
+  bool reserve = pick(70);
+  if (reserve)
+    s += std::string("\tsubl $") + amount + ",%esp\n";
+  size_t pushes = rng() % 5;
+  for (size_t i = 0; i < pushes; i++)
+    s += std::string("\tpushl %") + SAVED[i] + "\n";
+  // A block whose one ret is not its last line is fatal: a stray ret
+  // (RARE[0]) comes only before a last one.
+  bool ret = pick(97);
+  size_t body = rng() % 30;
+  for (size_t i = 0; i < body; i++) {
+    if (!pick(5))
+      s += std::string(BODY[rng() % std::size(BODY)]) + "\n";
+    else if (ret)
+      s += std::string(RARE[rng() % std::size(RARE)]) + "\n";
+    else
+      s += std::string(RARE[1 + rng() % (std::size(RARE) - 1)]) + "\n";
+  }
+  size_t pops = pick(80) ? pushes : rng() % 5;
+  for (size_t i = pops; i-- > 0;)
+    s += std::string("\tpopl %") + SAVED[i] + "\n";
+  if (reserve && pick(90)) {
+    if (pick(30))
+      s += pick(50) ? "\tpopl %ecx\n" : "\tpopl %edx\n\tpopl %ecx\n";
+    else
+      s += std::string("\taddl $") + amount + ",%esp\n";
+  }
+  if (ret)
+    s += "\tret\n";
+  return s + ".Lfe1:\n";
+}
+
+TEST(run_filter, agrees_with_a_record_for_every_line) {
+  std::mt19937 rng(20261221);
+  std::vector<std::string> inputs(30000);
+  for (std::string& input : inputs)
+    input = random_handler(rng);
+  std::vector<std::string> want, got;
+  testing::internal::CaptureStderr();
+  for (const std::string& input : inputs)
+    want.push_back(record_every_line(input));
+  std::string want_err = testing::internal::GetCapturedStderr();
+  testing::internal::CaptureStderr();
+  for (const std::string& input : inputs)
+    got.push_back(filter_bytes(input));
+  std::string got_err = testing::internal::GetCapturedStderr();
+  for (size_t i = 0; i < inputs.size(); i++)
+    ASSERT_EQ(got[i], want[i]) << "input:\n" << inputs[i];
+  EXPECT_EQ(got_err, want_err);
+}
+
+TEST(run_filter, block_larger_than_the_output_buffer) {
+  // Printed piece by piece rather than into one stretch of the buffer.
+  std::string input = ".globl op_1\nop_1:\n\tsubl $12,%esp\n\tpushl %ebx\n";
+  for (int i = 0; input.size() < 3 * OUT_BLOCK; i++) {
+    std::string text(100, static_cast<char>('a' + i % 26));
+    input += i % 2 ? "\tmovl $" + std::to_string(i) + ",%eax\n"
+                   : "\tpopl %esi\n#APP\n\t.ascii \"" + text + "\"\n#NO_APP\n";
+  }
+  input += "\tmovl 4(%esp),%eax\n\tpopl %ebx\n\taddl $12,%esp\n\tret\n.Lfe1:\n";
+  std::string want = record_every_line(input);
+  ASSERT_GT(want.size(), OUT_BLOCK);
+  EXPECT_EQ(filter_bytes(input), want);
+  EXPECT_EQ(filter_pipe(input, 4093), want);
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ bool out_try_flush(out_buf& out) {
     return true;
   bool ok = write_all(out.fd, out.data.data(), out.data.size());
   out.data.clear();
+  if (out.data.capacity() > 4 * OUT_BLOCK)
+    out.data.shrink_to_fit();  // what a huge block needed at once
   return ok;
 }
 
@@ -140,6 +142,16 @@ void out_put(out_buf& out, const char* p, size_t n) {
   if (out.data.capacity() < OUT_BLOCK)
     out.data.reserve(OUT_BLOCK);
   out.data.append(p, n);
+}
+
+char* out_room(out_buf& out, size_t n) {
+  if (out.fd >= 0 && out.data.size() + n > OUT_BLOCK)
+    out_flush(out);
+  if (out.data.capacity() < OUT_BLOCK)
+    out.data.reserve(OUT_BLOCK);
+  size_t at = out.data.size();
+  out.data.resize(at + n);
+  return out.data.data() + at;
 }
 
 void write_stderr(std::string_view msg) {

@@ -47,6 +47,10 @@ inline void out_put(out_buf& out, std::string_view s) {
   out_put(out, s.data(), s.size());
 }
 
+// Makes room for n more bytes at the end of the buffer, writing out what
+// is buffered first when they would not fit; yields where they go.
+char* out_room(out_buf& out, size_t n);
+
 // Writes out what is buffered. A write error is reported and ends the
 // program with status 1.
 void out_flush(out_buf& out);

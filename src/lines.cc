@@ -29,16 +29,22 @@ int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
   return 0;
 }
 
-std::optional<std::string_view> match_insn(const line_node& line,
+std::optional<std::string_view> match_rest(std::string_view s,
                                            std::string_view pattern) {
-  std::string_view s = line.text;
-  size_t lead = 0;
-  while (lead < s.size() && is_space(s[lead]))
-    lead++;
-  s.remove_prefix(lead);
-  if (ws_compare(s, pattern, pattern.size()) != 0)
+  size_t n = pattern.size();
+  if (s.size() < n)
+    return std::nullopt;  // ws_compare meets the end of s
+  // Up to the first byte where s and the pattern differ, ws_compare keeps
+  // both on the same position: a single whitespace byte in the pattern (it
+  // never holds two in a row) takes one in s. A differing byte that is no
+  // whitespace then mismatches; only a differing whitespace byte, as in a
+  // wider gap, needs ws_compare itself.
+  size_t same = 1;
+  while (same < n && s[same] == pattern[same])
+    same++;
+  if (same < n && (!is_space(s[same]) || ws_compare(s, pattern, n) != 0))
     return std::nullopt;
-  return s.substr(pattern.size());
+  return s.substr(n);
 }
 
 bool reg_referenced(const line_node& line, std::string_view reg) {
@@ -74,31 +80,49 @@ constexpr size_t POOL_KEEP = 1 << 16;
 constexpr size_t TEXT_KEEP = 256;
 
 void block_reset(func_block& block, block_pool& pool) {
-  if (pool.nodes.size() > POOL_KEEP) {
-    pool.nodes.clear();
+  if (pool.chunks.size() > POOL_KEEP / POOL_CHUNK) {
+    pool.chunks.clear();
   } else {
-    for (size_t i = 0; i < pool.used; i++)
-      if (pool.nodes[i].text.capacity() > TEXT_KEEP)
-        std::string().swap(pool.nodes[i].text);
+    for (size_t i = 0; i < pool.used; i++) {
+      std::string& text = pool.chunks[i / POOL_CHUNK][i % POOL_CHUNK].text;
+      if (text.capacity() > TEXT_KEEP)
+        std::string().swap(text);
+    }
   }
   pool.used = 0;
   block.first = block.last = nullptr;
   block.stack_adjust = 0;
 }
 
-line_node* block_append(func_block& block, block_pool& pool,
-                        std::string_view text) {
-  if (pool.used == pool.nodes.size())
-    pool.nodes.emplace_back();
-  line_node* n = &pool.nodes[pool.used++];
+// A record from the pool, linked in at the end of the block.
+static line_node* append_node(func_block& block, block_pool& pool, int kind) {
+  if (pool.used == pool.chunks.size() * POOL_CHUNK)
+    pool.chunks.push_back(std::make_unique<line_node[]>(POOL_CHUNK));
+  line_node* n = &pool.chunks[pool.used / POOL_CHUNK][pool.used % POOL_CHUNK];
+  pool.used++;
   n->next = nullptr;
   n->prev = block.last;
-  n->kind = LINE_KEEP;
-  n->text.assign(text.data(), text.size());
+  n->kind = kind;
   if (block.last)
     block.last->next = n;
   else
     block.first = n;
   block.last = n;
+  return n;
+}
+
+line_node* block_append(func_block& block, block_pool& pool,
+                        std::string_view text) {
+  line_node* n = append_node(block, pool, LINE_KEEP);
+  n->text.assign(text.data(), text.size());
+  n->raw = {};
+  return n;
+}
+
+line_node* block_append_span(func_block& block, block_pool& pool,
+                             std::string_view raw) {
+  line_node* n = append_node(block, pool, LINE_SPAN);
+  n->text.clear();
+  n->raw = raw;
   return n;
 }

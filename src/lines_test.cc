@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 using namespace std::literals;
@@ -85,6 +86,39 @@ TEST(match_insn, operand_is_a_view_into_the_record) {
   ASSERT_TRUE(op);
   EXPECT_EQ(op->data(), n.text.data() + 7);
   EXPECT_EQ(op->data() + op->size(), n.text.data() + n.text.size());
+}
+
+TEST(match_insn, agrees_with_ws_compare_past_the_leading_whitespace) {
+  // Texts near each pattern: gaps widened, narrowed or of other
+  // whitespace, bytes changed, lines cut short, leading whitespace.
+  const std::string_view patterns[] = {
+      "ret",    "op_",     "addl $", "subl $",
+      "popl %", "pushl %", "enter",  "movl %esp,%ebp",
+  };
+  const char alphabet[] = " \t\r%$eplmovsbx_0";
+  std::mt19937 rng(5);
+  for (int iter = 0; iter < 200000; iter++) {
+    std::string_view pattern = patterns[rng() % std::size(patterns)];
+    std::string text(rng() % 3, '\t');
+    text += pattern;
+    for (size_t k = rng() % 3; k > 0; k--) {
+      size_t at = rng() % (text.size() + 1);
+      char c = alphabet[rng() % (sizeof alphabet - 1)];
+      switch (rng() % 3) {
+        case 0: text.insert(at, 1, c); break;
+        case 1: if (at < text.size()) text[at] = c; break;
+        default: text.resize(at);
+      }
+    }
+    std::string_view s = text;
+    while (!s.empty() && is_space(s[0]))
+      s.remove_prefix(1);
+    std::optional<std::string_view> want;
+    if (ws_compare(s, pattern, pattern.size()) == 0)
+      want = s.substr(pattern.size());
+    ASSERT_EQ(match_insn(node(text), pattern), want)
+        << "text '" << text << "' pattern '" << pattern << "'";
+  }
 }
 
 TEST(reg_referenced, table) {
@@ -179,8 +213,9 @@ TEST(block_reset, long_lines_are_not_kept_for_later_blocks) {
   }
   block_reset(block, pool);
   size_t kept = 0;
-  for (const line_node& n : pool.nodes)
-    kept += n.text.capacity();
+  for (const auto& chunk : pool.chunks)
+    for (size_t i = 0; i < POOL_CHUNK; i++)
+      kept += chunk[i].text.capacity();
   EXPECT_LT(kept, size_t{1} << 16);
 }
 
