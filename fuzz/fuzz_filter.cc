@@ -62,19 +62,6 @@ bool is_marker(std::string_view s) {
   return s == "#APP" || s == "#NO_APP";
 }
 
-// Lines without their line feeds; a last line without one counts too.
-std::vector<std::string_view> split_lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    size_t nl = text.find('\n');
-    if (nl == std::string_view::npos)
-      nl = text.size();
-    lines.push_back(text.substr(0, nl));
-    text.remove_prefix(nl < text.size() ? nl + 1 : nl);
-  }
-  return lines;
-}
-
 // A line copied as it is, or a block from its opening line to its ".Lfe"
 // line (close is the number of lines when the input ends inside it).
 struct piece {

@@ -7,17 +7,7 @@ tmp=$(mktemp -d) || exit 1
 trap 'chmod -R u+rwx "$tmp"; rm -rf "$tmp"' EXIT
 failed=0
 
-# expect NAME WANT_STATUS WANT_STDERR: compares the last run's results.
-expect() {
-  if [ "$st" != "$2" ]; then
-    echo "$1: status $st, expected $2"
-    failed=1
-  fi
-  if [ "$(cat "$tmp/err")" != "$3" ]; then
-    echo "$1: standard error was '$(cat "$tmp/err")', expected '$3'"
-    failed=1
-  fi
-}
+. "$(dirname "$0")/expect.sh"
 
 printf '.globl op_1\nop_1:\n\tpushl %%ebx\n\tmovl $1,%%ebx\n\tpopl %%ebx\n\tret\n.Lfe1:\n' >"$tmp/in.s"
 printf '.globl op_1\nop_1:\n\tmovl $1,%%ebx\n\tret\n.Lfe1:\n' >"$tmp/want"

@@ -7,17 +7,7 @@ tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
-# expect NAME WANT_STATUS WANT_STDERR: compares the last run's results.
-expect() {
-  if [ "$st" != "$2" ]; then
-    echo "$1: status $st, expected $2"
-    failed=1
-  fi
-  if [ "$(cat "$tmp/err")" != "$3" ]; then
-    echo "$1: standard error was '$(cat "$tmp/err")', expected '$3'"
-    failed=1
-  fi
-}
+. "$(dirname "$0")/expect.sh"
 # filtered NAME: the last run's output must be the filtered listing.
 filtered() {
   cmp -s "$tmp/out" "$tmp/want" || { echo "$1: output differs"; failed=1; }

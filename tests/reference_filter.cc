@@ -13,7 +13,8 @@ void put_line(out_buf& out, std::string_view line) {
   out_put(out, "\n", 1);
 }
 
-// Lines without their line feeds; a last line without one counts too.
+}  // namespace
+
 std::vector<std::string_view> split_lines(std::string_view text) {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
@@ -25,8 +26,6 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   }
   return lines;
 }
-
-}  // namespace
 
 void reference_filter(std::string_view input, out_buf& out) {
   std::vector<std::string_view> lines = split_lines(input);

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "io.h"
+
+// Lines without their line feeds; a last line without one counts too.
+std::vector<std::string_view> split_lines(std::string_view text);
 
 // Filters input into out; the fatal endings go through die() as in the
 // filter.
