@@ -76,30 +76,6 @@ bool reader_fill(line_reader& in) {
   }
 }
 
-bool next_line(line_reader& in, std::string_view& line) {
-  size_t scanned = in.pos;
-  for (;;) {
-    const char* p = in.buf + scanned;
-    const char* nl =
-        static_cast<const char*>(memchr(p, '\n', in.end - scanned));
-    if (nl) {
-      line = std::string_view(in.buf + in.pos, nl - (in.buf + in.pos));
-      in.pos = nl + 1 - in.buf;
-      return true;
-    }
-    size_t seen = in.end - in.pos;  // bytes of the line known so far
-    if (!reader_fill(in)) {
-      if (in.pos == in.end)
-        return false;
-      // The last line has no line feed.
-      line = std::string_view(in.buf + in.pos, in.end - in.pos);
-      in.pos = in.end;
-      return true;
-    }
-    scanned = in.pos + seen;
-  }
-}
-
 static bool write_all(int fd, const char* p, size_t n) {
   while (n > 0) {
     ssize_t w = write(fd, p, n);

@@ -35,10 +35,6 @@ void reader_close(line_reader& in);
 // A read error is reported and ends the program with status 1.
 bool reader_fill(line_reader& in);
 
-// The next line, without its line feed, as a view into the reader's buffer
-// that stays valid until the next call. False at end of input.
-bool next_line(line_reader& in, std::string_view& line);
-
 // The standard output of the program.
 extern out_buf std_out;
 
