@@ -47,13 +47,7 @@ std::optional<std::string_view> match_rest(std::string_view s,
   return s.substr(n);
 }
 
-bool reg_referenced(const line_node& line, std::string_view reg) {
-  if (reg.empty() || reg[0] != 'e')
-    die("Unknown register?!?\n");
-  std::string_view text = line.text;
-  if (contains(text, reg) || contains(text, reg.substr(1)))
-    return true;
-  // The 8-bit halves of the four registers that have them.
+const std::string_view* byte_halves(std::string_view reg) {
   static constexpr std::string_view BYTE_REGS[][3] = {
       {"eax", "%al", "%ah"},
       {"ebx", "%bl", "%bh"},
@@ -62,8 +56,18 @@ bool reg_referenced(const line_node& line, std::string_view reg) {
   };
   for (const auto& row : BYTE_REGS)
     if (reg == row[0])
-      return contains(text, row[1]) || contains(text, row[2]);
-  return false;
+      return &row[1];
+  return nullptr;
+}
+
+bool reg_referenced(const line_node& line, std::string_view reg) {
+  if (reg.empty() || reg[0] != 'e')
+    die("Unknown register?!?\n");
+  std::string_view text = line.text;
+  if (contains(text, reg) || contains(text, reg.substr(1)))
+    return true;
+  const std::string_view* halves = byte_halves(reg);
+  return halves && (contains(text, halves[0]) || contains(text, halves[1]));
 }
 
 void fail_corrupted() {

@@ -76,6 +76,10 @@ inline std::optional<std::string_view> match_insn(const line_node& line,
   return match_text(line.text, pattern);
 }
 
+// The names of the two 8-bit halves of reg ("%bl", "%bh" for "ebx"), or
+// nothing for a register that has none.
+const std::string_view* byte_halves(std::string_view reg);
+
 // Whether the line mentions the 32-bit register reg (for instance "ebx"),
 // or its 16- or 8-bit parts. Aborts when reg does not start with 'e'.
 bool reg_referenced(const line_node& line, std::string_view reg);

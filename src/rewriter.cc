@@ -63,17 +63,9 @@ bool crossed_mention(reg_memo& m, line_node* anchor, line_node* pop) {
 void add_mentions(multi_search& search, std::string_view reg,
                   std::vector<int>& handles) {
   handles.push_back(search_add(search, reg.substr(1)));
-  static constexpr std::string_view BYTE_REGS[][3] = {
-      {"eax", "%al", "%ah"},
-      {"ebx", "%bl", "%bh"},
-      {"ecx", "%cl", "%ch"},
-      {"edx", "%dl", "%dh"},
-  };
-  for (const auto& row : BYTE_REGS) {
-    if (reg == row[0]) {
-      handles.push_back(search_add(search, row[1]));
-      handles.push_back(search_add(search, row[2]));
-    }
+  if (const std::string_view* halves = byte_halves(reg)) {
+    handles.push_back(search_add(search, halves[0]));
+    handles.push_back(search_add(search, halves[1]));
   }
 }
 
