@@ -1,6 +1,8 @@
 #!/bin/sh
-# cmake --install into a staging directory puts exactly the program and its
-# manual page where GNUInstallDirs says, and the installed program runs.
+# cmake --install into a staging directory puts exactly the program, its
+# manual page, LICENSE and NEWS, and the CMake package where GNUInstallDirs
+# says; the installed program runs, and find_package finds the package.
+# Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
 cmake=$1
 build=$2
 src=$3
@@ -13,12 +15,47 @@ DESTDIR="$tmp/stage" "$cmake" --install "$build" --prefix /opt/opslim >"$tmp/log
   { cat "$tmp/log"; exit 1; }
 root=$tmp/stage/opt/opslim
 (cd "$root" && find . -type f | sort) >"$tmp/files"
-printf './bin/opslim\n./share/man/man1/opslim.1\n' >"$tmp/want"
+cat >"$tmp/want" <<'EOS'
+./bin/opslim
+./lib/cmake/opslim/opslim-filter.cmake
+./lib/cmake/opslim/opslimConfig.cmake
+./lib/cmake/opslim/opslimConfigVersion.cmake
+./share/doc/opslim/LICENSE
+./share/doc/opslim/NEWS
+./share/man/man1/opslim.1
+EOS
 cmp -s "$tmp/files" "$tmp/want" || { echo "installed files:"; cat "$tmp/files"; failed=1; }
 
 [ -x "$root/bin/opslim" ] || { echo "bin/opslim is not executable"; failed=1; }
 [ "$("$root/bin/opslim" --version)" = "opslim $version" ] ||
   { echo "the installed program does not print its version"; failed=1; }
-cmp -s "$root/share/man/man1/opslim.1" "$src/doc/opslim.1" ||
-  { echo "the installed manual page differs from doc/opslim.1"; failed=1; }
+cmp -s "$root/share/man/man1/opslim.1" "$build/opslim.1" ||
+  { echo "the installed manual page differs from the built one"; failed=1; }
+for f in LICENSE NEWS; do
+  cmp -s "$root/share/doc/opslim/$f" "$src/$f" || { echo "the installed $f differs"; failed=1; }
+done
+
+# find_package in a project of its own finds the staged package, whose
+# program is the one beside it wherever the tree was moved; the project
+# builds for 32-bit x86 (pointers of 4 bytes), which must not turn the
+# package down.
+major_minor=${version%.*}
+mkdir "$tmp/user"
+cat >"$tmp/user/CMakeLists.txt" <<EOS
+cmake_minimum_required(VERSION 3.25)
+project(user LANGUAGES NONE)
+set(CMAKE_SIZEOF_VOID_P 4)
+find_package(opslim $major_minor REQUIRED)
+get_target_property(program opslim::opslim IMPORTED_LOCATION)
+message("found \${opslim_VERSION} \${program}")
+if(NOT COMMAND opslim_add_handlers)
+  message(FATAL_ERROR "no opslim_add_handlers")
+endif()
+EOS
+if "$cmake" -S "$tmp/user" -B "$tmp/user/build" -DCMAKE_PREFIX_PATH="$root" >"$tmp/user.log" 2>&1; then
+  grep -qxF "found $version $root/bin/opslim" "$tmp/user.log" ||
+    { echo "find_package(opslim $major_minor) found something else:"; cat "$tmp/user.log"; failed=1; }
+else
+  echo "find_package(opslim $major_minor) failed:"; cat "$tmp/user.log"; failed=1
+fi
 exit $failed

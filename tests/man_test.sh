@@ -1,12 +1,18 @@
 #!/bin/sh
-# The manual page renders without a warning, has the usual sections, names
-# every message, and shows the make rule of examples/Makefile.
+# The manual page as the build writes it: it renders without a warning and
+# passes mandoc's lint where mandoc is installed, carries the version and
+# release date (which NEWS's newest section names too), has the usual
+# sections, names every message, and shows the rules of examples/Makefile.
+# Usage: man_test.sh SOURCE_DIR PAGE VERSION DATE
 src=$1
-page=$src/doc/opslim.1
+page=$2
+version=$3
+date=$4
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
+[ -f "$page" ] || { echo "$page is missing"; exit 1; }
 command -v groff >/dev/null || { echo "groff is missing"; exit 1; }
 # groff reports warnings but still ends with status 0.
 for dev in utf8 ascii; do
@@ -16,6 +22,23 @@ for dev in utf8 ascii; do
     failed=1
   fi
 done
+if command -v mandoc >/dev/null; then
+  mandoc -Tlint "$page" >"$tmp/lint" 2>&1 || [ -s "$tmp/lint" ] || echo "mandoc failed" >"$tmp/lint"
+  if [ -s "$tmp/lint" ]; then
+    echo "mandoc -Tlint reports:"; cat "$tmp/lint"
+    failed=1
+  fi
+else
+  echo "mandoc lint: skipped, mandoc is not installed"
+fi
+
+want_th=".TH OPSLIM 1 $date \"opslim $version\" \"User Commands\""
+[ "$(head -n 1 "$page")" = "$want_th" ] ||
+  { echo "the page begins '$(head -n 1 "$page")', expected '$want_th'"; failed=1; }
+grep -qxF "opslim $version ($date)" "$src/NEWS" ||
+  { echo "NEWS has no section 'opslim $version ($date)'"; failed=1; }
+[ "$(grep -m 1 '^opslim [0-9]' "$src/NEWS")" = "opslim $version ($date)" ] ||
+  { echo "NEWS does not begin with the section of $version"; failed=1; }
 
 # Wide lines and no emphasis, so that each message stays on one line as is.
 groff -man -Tascii -rLL=200n -P-c -P-b -P-u "$page" >"$tmp/text" 2>/dev/null
@@ -23,13 +46,20 @@ for text in NAME SYNOPSIS DESCRIPTION DIAGNOSTICS "EXIT STATUS" EXAMPLES CAVEATS
     "GCC failed to eliminate fp: .globl op_N" "Stack adjustment not matching." \
     "Not adjusting the stack pointer." "Corrupted assembly file!" \
     "Unknown register?!?" "opslim: file: reason" "opslim: write error: reason" \
-    "cc -S -o - handlers.c | opslim | as -o handlers.o" ".LfeN:" "SIGABRT"; do
+    "cc -S -o - handlers.c | opslim | as -o handlers.o" ".LfeN:" "SIGABRT" \
+    "opslim_add_handlers(handlers SOURCES handlers.c)"; do
   grep -qF -- "$text" "$tmp/text" || { echo "the manual does not show '$text'"; failed=1; }
 done
 
-# The rule, as roff writes its dashes.
-grep -v '^#' "$src/examples/Makefile" | sed 's/-/\\-/g' >"$tmp/rule"
+# The rules, as roff writes dashes and lines that begin with a dot.
+grep -v '^#' "$src/examples/Makefile" | sed -e 's/-/\\-/g' -e 's/^\./\\\&./' >"$tmp/rule"
 awk 'NR == FNR { want = want $0 "\n"; next } { have = have $0 "\n" }
      END { exit index(have, want) ? 0 : 1 }' "$tmp/rule" "$page" ||
-  { echo "the manual's make rule is not the one in examples/Makefile"; failed=1; }
+  { echo "the manual's make rules are not those of examples/Makefile"; failed=1; }
+# And as they read: the rendered page shows the same lines, indented.
+grep -v '^#' "$src/examples/Makefile" | sed 's/^[[:space:]]*//' >"$tmp/rule_text"
+sed 's/^[[:space:]]*//' "$tmp/text" >"$tmp/text_flush"
+awk 'NR == FNR { want = want $0 "\n"; next } { have = have $0 "\n" }
+     END { exit index(have, want) ? 0 : 1 }' "$tmp/rule_text" "$tmp/text_flush" ||
+  { echo "the rendered manual does not show the make rules of examples/Makefile"; failed=1; }
 exit $failed
