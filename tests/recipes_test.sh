@@ -1,14 +1,19 @@
 #!/bin/sh
-# The README's build recipes (pipeline, make pattern rule, CMake custom
-# command), run as written on the shipped example. Each runs once with a
-# stand-in compiler that writes examples/handlers.s, which is in the old
-# compiler's style and so is rewritten, and its object must equal the one
-# assembled from opslim's own output; and once with the real compiler when
-# it can write 32-bit listings, whose object must define the handlers.
+# The README's build recipes (pipeline, make rules, CMake package), run as
+# written on the shipped example. Each runs once with a stand-in compiler
+# that writes examples/handlers.s, which is in the old compiler's style and
+# so is rewritten, and its object must equal the one assembled from opslim's
+# own output; and once with the real compiler when it can write 32-bit
+# listings, whose object must define the handlers. With the stand-in, the
+# make rules and the CMake package must also build again when opslim or the
+# source changes, and only then, and a listing that makes opslim abort must
+# fail the build and leave neither an object nor a filtered listing.
+# Usage: recipes_test.sh BINARY SOURCE_DIR CMAKE GENERATOR BUILD_DIR
 bin=$1
 src=$2
 cmake=$3
 generator=$4
+build=$5
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -32,16 +37,19 @@ for f in "$tmp/pipeline" "$src/examples/Makefile" "$src/examples/CMakeLists.txt"
 done
 
 command -v as >/dev/null || { echo "as is missing"; exit 1; }
+command -v ar >/dev/null || { echo "ar is missing"; exit 1; }
 # The reference: the example filtered by hand, then assembled. It must
 # differ from the unfiltered object, or the comparisons below prove nothing.
 "$bin" "$src/examples/handlers.s" >"$tmp/ref.s" 2>/dev/null || fail "filtering the example failed"
 as --32 -o "$tmp/ref.o" "$tmp/ref.s" || exit 1
 as --32 -o "$tmp/unfiltered.o" "$src/examples/handlers.s" || exit 1
 cmp -s "$tmp/ref.o" "$tmp/unfiltered.o" && fail "filtering does not change the example's object"
+# A listing cut off inside a handler, on which opslim aborts.
+head -n 20 "$src/examples/handlers.s" >"$tmp/cut.s"
 
 real_cc=$(command -v cc)
-mkdir "$tmp/standin"
-cat >"$tmp/standin/cc" <<'EOF'
+mkdir "$tmp/standin-cc"
+cat >"$tmp/standin-cc/cc" <<'EOS'
 #!/bin/sh
 # Writes $STANDIN_LISTING for -S (to the -o file, - for standard output);
 # anything else goes to the real compiler.
@@ -53,9 +61,28 @@ while [ $# -gt 0 ]; do
 done
 if [ "$out" = - ]; then exec cat "$STANDIN_LISTING"; fi
 exec cp "$STANDIN_LISTING" "$out"
-EOF
-chmod +x "$tmp/standin/cc"
+EOS
+chmod +x "$tmp/standin-cc/cc"
 export REAL_CC="$real_cc" STANDIN_LISTING="$src/examples/handlers.s"
+
+# The CMake package, installed into a prefix of its own.
+"$cmake" --install "$build" --prefix "$tmp/prefix" >"$tmp/install.log" 2>&1 ||
+  { echo "installing the package failed:"; cat "$tmp/install.log"; exit 1; }
+CMAKE_OBJECT=opslim/handlers/handlers.o
+
+# cmake_build NAME SOURCE BUILD [COMPILER]: configures SOURCE (a copy of
+# examples/CMakeLists.txt and the C files) in BUILD and builds it; the log
+# is BUILD.log.
+cmake_build() {
+  cc_opt=
+  [ -n "$4" ] && cc_opt="-DCMAKE_C_COMPILER=$4"
+  "$cmake" -S "$2" -B "$3" -G "$generator" -DCMAKE_PREFIX_PATH="$tmp/prefix" $cc_opt \
+    >"$3.log" 2>&1 && "$cmake" --build "$3" >>"$3.log" 2>&1
+}
+copy_example() {
+  mkdir -p "$1"
+  cp "$src/examples/CMakeLists.txt" "$src/examples/handlers.c" "$src/examples/helper.c" "$1/"
+}
 
 # run_recipes NAME CCDIR CHECK: each recipe in a fresh directory, with CCDIR
 # (the stand-in, or nothing for the real compiler) first on PATH; CHECK is
@@ -73,18 +100,20 @@ run_recipes() {
   else
     fail "$name pipeline failed:"; cat "$d/pipe.err"
   fi
-  if (cd "$d/make" && PATH="$ccpath$bindir:$PATH" make -s -f "$src/examples/Makefile" handlers.o) >"$d/make.log" 2>&1; then
-    $check "$name make rule" "$d/make/handlers.o"
+  # As the README words it: the default goal, in a directory of handlers.c.
+  if (cd "$d/make" && PATH="$ccpath$bindir:$PATH" make -s -f "$src/examples/Makefile") >"$d/make.log" 2>&1; then
+    $check "$name make rules" "$d/make/handlers.o"
   else
-    fail "$name make rule failed:"; cat "$d/make.log"
+    fail "$name make rules failed:"; cat "$d/make.log"
   fi
-  cc_opt=
-  [ -n "$2" ] && cc_opt="-DCMAKE_C_COMPILER=$2/cc"
-  if "$cmake" -S "$src/examples" -B "$d/cmake" -G "$generator" -DOPSLIM="$bin" $cc_opt >"$d/cmake.log" 2>&1 &&
-     "$cmake" --build "$d/cmake" >>"$d/cmake.log" 2>&1; then
-    $check "$name cmake command" "$d/cmake/handlers.o"
+  copy_example "$d/cmake-src"
+  if cmake_build "$name" "$d/cmake-src" "$d/cmake" ${2:+"$2/cc"}; then
+    $check "$name cmake package" "$d/cmake/$CMAKE_OBJECT"
+    ar p "$d/cmake/libhandlers.a" handlers.o >"$d/member.o" 2>/dev/null &&
+      cmp -s "$d/member.o" "$d/cmake/$CMAKE_OBJECT" ||
+      fail "$name cmake package: libhandlers.a does not hold the handlers' object"
   else
-    fail "$name cmake command failed:"; cat "$d/cmake.log"
+    fail "$name cmake package failed:"; cat "$d/cmake.log"
   fi
 }
 
@@ -106,18 +135,90 @@ defines_handlers() {
   echo "$1: the object defines the five handlers"
 }
 
-run_recipes standin "$tmp/standin" same_as_reference
+run_recipes standin "$tmp/standin-cc" same_as_reference
 
-# A listing cut off inside a handler makes opslim abort; the make rule must
-# stop there rather than assemble what came out before the fault.
-head -n 20 "$src/examples/handlers.s" >"$tmp/cut.s"
-mkdir "$tmp/cut"
-cp "$src/examples/handlers.c" "$tmp/cut/"
-if (cd "$tmp/cut" && STANDIN_LISTING="$tmp/cut.s" PATH="$tmp/standin:$bindir:$PATH" \
-      make -s -f "$src/examples/Makefile" handlers.o) >/dev/null 2>&1; then
-  fail "make rule: an opslim abort did not stop the build"
-fi
-[ -e "$tmp/cut/handlers.o" ] && fail "make rule: an object was made from a cut-off listing"
+# newer FILE STAMP: FILE was written after STAMP. The pause before a change
+# keeps it from sharing a time stamp with what was built before.
+newer() {
+  [ -e "$1" ] && [ -n "$(find "$1" -newer "$2")" ]
+}
+pause_and_stamp() {
+  touch "$1"
+  sleep 1
+}
+# no_output WHAT DIR BASE: nothing was left of BASE's object and filtered
+# listing in DIR.
+no_output() {
+  [ -e "$2/$3.o" ] && fail "$1: an object was left"
+  [ -e "$2/$3.opt.s" ] && fail "$1: a filtered listing was left"
+}
+
+# The make rules with OPSLIM naming a file: only a change to opslim or to
+# the source builds again.
+d="$tmp/make-deps"
+mkdir -p "$d/bin"
+cp "$src/examples/handlers.c" "$d/"
+cp "$bin" "$d/bin/opslim"
+make_deps() {
+  (cd "$d" && PATH="$tmp/standin-cc:$PATH" make -s -f "$src/examples/Makefile" OPSLIM="$d/bin/opslim") \
+    >"$d.log" 2>&1 || { fail "make rules with OPSLIM=path failed:"; cat "$d.log"; }
+}
+make_deps
+pause_and_stamp "$tmp/stamp"
+make_deps
+newer "$d/handlers.o" "$tmp/stamp" && fail "make rules: built again with nothing changed"
+touch "$d/bin/opslim"
+make_deps
+newer "$d/handlers.opt.s" "$tmp/stamp" && newer "$d/handlers.o" "$tmp/stamp" ||
+  fail "make rules: a newer opslim does not filter and assemble again"
+same_as_reference "make rules after a newer opslim" "$d/handlers.o"
+
+# An opslim abort stops make, deletes the cut-off listing, and a make after
+# it fails again instead of taking the listing as up to date.
+d="$tmp/make-cut"
+mkdir "$d"
+cp "$src/examples/handlers.c" "$d/"
+for run in first second; do
+  if (cd "$d" && STANDIN_LISTING="$tmp/cut.s" PATH="$tmp/standin-cc:$bindir:$PATH" \
+        make -s -f "$src/examples/Makefile") >"$d.log" 2>&1; then
+    fail "make rules, $run run: an opslim abort did not stop the build"
+  fi
+  grep -q 'Corrupted assembly file!' "$d.log" || fail "make rules, $run run: no word of the abort"
+  no_output "make rules, $run run after an abort" "$d" handlers
+done
+
+# The CMake package: a build with nothing changed builds nothing; a newer
+# opslim or source builds the object again.
+b="$tmp/standin/cmake"
+obj="$b/$CMAKE_OBJECT"
+cmake_again() {
+  "$cmake" --build "$b" >"$b.log" 2>&1
+}
+pause_and_stamp "$tmp/stamp"
+cmake_again || { fail "cmake package: a build with nothing changed failed:"; cat "$b.log"; }
+newer "$obj" "$tmp/stamp" && fail "cmake package: built again with nothing changed"
+for changed in "$tmp/prefix/bin/opslim" "$tmp/standin/cmake-src/handlers.c"; do
+  pause_and_stamp "$tmp/stamp"
+  touch "$changed"
+  cmake_again || { fail "cmake package: the build after touching $changed failed:"; cat "$b.log"; }
+  newer "$obj" "$tmp/stamp" || fail "cmake package: touching $changed does not build again"
+done
+same_as_reference "cmake package after the changes" "$obj"
+
+# A source that now gives a cut-off listing fails the build, and the
+# object of the last good build goes with the listing; a fresh build from a
+# cut-off listing fails the same way.
+listing_dir=$(dirname "$obj")
+pause_and_stamp "$tmp/stamp"
+touch "$tmp/standin/cmake-src/handlers.c"
+STANDIN_LISTING="$tmp/cut.s" cmake_again && fail "cmake package: an opslim abort did not fail the build"
+grep -q 'Corrupted assembly file!' "$b.log" || fail "cmake package: no word of the abort"
+no_output "cmake package after an abort" "$listing_dir" handlers
+copy_example "$tmp/cut-cmake-src"
+STANDIN_LISTING="$tmp/cut.s" cmake_build cut "$tmp/cut-cmake-src" "$tmp/cut-cmake" "$tmp/standin-cc/cc" &&
+  fail "cmake package, fresh build: an opslim abort did not fail the build"
+grep -q 'Corrupted assembly file!' "$tmp/cut-cmake.log" || fail "cmake package, fresh build: no word of the abort"
+no_output "cmake package, fresh build after an abort" "$(dirname "$tmp/cut-cmake/$CMAKE_OBJECT")" handlers
 
 printf 'int f(int x) { return x + 1; }\n' >"$tmp/probe.c"
 if cc -m32 -S -o "$tmp/probe.s" "$tmp/probe.c" 2>/dev/null &&
