@@ -1,5 +1,6 @@
 // The product's fatal exit; a fuzzing build links its own in place of this.
 #include <cstdlib>
+#include <sys/resource.h>
 
 #include "io.h"
 #include "lines.h"
@@ -8,5 +9,9 @@ void die(std::string_view msg) {
   // The listing up to the fault is kept, so it can be inspected.
   (void)out_try_flush(std_out);
   write_stderr(msg);
+  // The end is still SIGABRT, but a core of a filter says nothing the
+  // message does not, and would be left in the user's build directory.
+  const rlimit no_core = {0, 0};
+  (void)setrlimit(RLIMIT_CORE, &no_core);
   abort();
 }
