@@ -1,6 +1,13 @@
-// libFuzzer target: runs the whole filter in-process on arbitrary bytes and
-// checks what must hold for every input. A failed check is a finding: it is
-// reported and the process aborts, so that libFuzzer keeps the input.
+// libFuzzer target: runs the whole filter in-process on arbitrary bytes,
+// through its own reader, and checks what must hold for every input. A
+// failed check is a finding: it is reported and the process aborts, so
+// that libFuzzer keeps the input.
+//
+// The first four bytes of a case are not listing: they choose the size the
+// input buffer starts at and the sizes of the reads (1 to 64 bytes, or the
+// program's own), and the line scanner, so that the reader moves and grows
+// its buffer at every offset of small inputs. The output must be the one
+// the plain reference filter gives.
 //
 // The checks work out the listing's structure afresh, without the filter's
 // own matchers: which lines open a block, where each block ends, which
@@ -17,9 +24,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "fatal.h"
+#include "fatal_throw.h"
 #include "filter.h"
+#include "fuzz_read.h"
 #include "reference_filter.h"
+#include "scan.h"
 
 namespace {
 
@@ -197,22 +206,36 @@ void check_output(std::string_view input, std::string_view output,
     finding("output goes on after the listing");
 }
 
+// 1 to 64 bytes, or the program's own size from 0xf0 on.
+size_t chosen_size(uint8_t b) {
+  return b >= 0xf0 ? IN_CHUNK : 1 + b % 64;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string_view input(reinterpret_cast<const char*>(data), size);
-  line_reader in;
-  reader_open_bytes(in, input);
+  if (size < 4)
+    return 0;
+  std::string_view input(reinterpret_cast<const char*>(data) + 4, size - 4);
+  fuzz_in = fuzz_input{};
+  fuzz_in.data = input;
+  fuzz_in.sizes[0] = chosen_size(data[1]);
+  fuzz_in.sizes[1] = chosen_size(data[2]);
+  scan_use(data[3] % 3);
+  input_reader in;
+  reader_open(in, FUZZ_FD, "fuzz", chosen_size(data[0]), IN_CHUNK);
   out_buf out;  // fd -1: the output stays in out.data
   std::optional<std::string> fatal;
   auto start = std::chrono::steady_clock::now();
   try {
     run_filter(in, out);
-  } catch (const fuzz_fatal& f) {
+  } catch (const fatal_exit& f) {
     fatal = f.msg;
   }
   auto took = std::chrono::steady_clock::now() - start;
   reader_close(in);
+  std::string got(out_text(out));
+  out_free(out);
 
   if (fatal && *fatal != CORRUPTED && *fatal != UNKNOWN_REGISTER)
     finding("fatal exit with another message");
@@ -228,22 +251,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string want(input);
     if (!want.empty() && want.back() != '\n')
       want += '\n';
-    if (fatal || out.data != want)
+    if (fatal || got != want)
       finding("a listing without blocks was not copied byte for byte");
   }
 
-  check_output(input, out.data, fatal);
+  check_output(input, got, fatal);
 
-  // The filter records only the lines the rewriter can reach; with a
-  // record for every line it must print the same and end the same way.
-  out_buf want;
-  std::optional<std::string> want_fatal;
-  try {
-    reference_filter(input, want);
-  } catch (const fuzz_fatal& f) {
-    want_fatal = f.msg;
-  }
-  if (out.data != want.data || fatal != want_fatal)
-    finding("the output differs from that with a record for every line");
+  reference_result want = reference_filter(input);
+  if (got != want.out || fatal != want.fatal)
+    finding("the output differs from the reference filter's");
   return 0;
 }

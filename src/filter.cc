@@ -1,257 +1,311 @@
 #include "filter.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "rewriter.h"
+#include "scan.h"
 
 namespace {
 
-// ws_compare of the whole line, from its first byte, over the 10 bytes of
-// ".globl op_"; match_rest gives the same answer sooner.
-bool opens_block(std::string_view line) {
-  return !line.empty() && line[0] == '.' &&
-         match_rest(line, ".globl op_").has_value();
+// ws_compare of the line's first bytes (cut at its line feed) against
+// ".globl op_" over its 10 positions; match_rest gives the same answer.
+bool opens_block(const char* p, size_t have) {
+  std::string_view head(p, have < 16 ? have : 16);
+  head = head.substr(0, head.find('\n'));
+  return head.size() >= 10 && head[0] == '.' &&
+         match_rest(head, ".globl op_").has_value();
 }
 
-bool closes_block(std::string_view line) {
-  return line.substr(0, 4) == ".Lfe";
+bool is_marker(const char* s, size_t len) {
+  return (len == 4 && memcmp(s, "#APP", 4) == 0) ||
+         (len == 7 && memcmp(s, "#NO_APP", 7) == 0);
 }
 
-bool is_marker(std::string_view line) {
-  return line == "#APP" || line == "#NO_APP";
-}
-
-void put_line(out_buf& out, std::string_view text) {
-  out_put(out, text);
-  out_put(out, "\n", 1);
-}
-
-// How many bytes the record prints as, with amount the digits of the
-// merged amount (empty when there is none).
-size_t printed_size(const line_node* n, std::string_view amount) {
-  switch (n->kind) {
-    case LINE_KEEP:
-      return n->text.size() + 1;
-    case LINE_ADDL:
-    case LINE_SUBL:  // "\taddl $", the digits, ",%esp\n"
-      return amount.empty() ? 0 : 7 + amount.size() + 6;
-    case LINE_SPAN:
-      return n->raw.size();
-    default:
-      return 0;
-  }
-}
-
-char* copy(char* p, std::string_view s) {
-  memcpy(p, s.data(), s.size());
-  return p + s.size();
-}
-
-// Writes the record at p, printed_size bytes; yields where it ends.
-char* put_record(char* p, const line_node* n, std::string_view amount) {
-  switch (n->kind) {
-    case LINE_KEEP:
-      p = copy(p, n->text);
-      *p++ = '\n';
-      break;
-    case LINE_ADDL:
-    case LINE_SUBL:
-      if (!amount.empty()) {
-        p = copy(p, n->kind == LINE_ADDL ? "\taddl $" : "\tsubl $");
-        p = copy(p, amount);
-        p = copy(p, ",%esp\n");
-      }
-      break;
-    case LINE_SPAN:
-      p = copy(p, n->raw);
-      break;
-    default:
-      break;
-  }
-  return p;
-}
-
-// One line of the block being read: where it starts, counted from the
-// block's first byte, and its length without the line feed. Counted from
-// the block, the places stay right when the reader moves the block to the
-// front of its buffer.
-struct line_ref {
-  size_t start;
-  size_t size;
+// Where the lines of the input are: line feed and dot masks of one
+// stretch of it, made once, which both loops read. The stretches follow
+// each other without gaps from the first byte of the input on.
+struct line_cursor {
+  int64_t win = 0;        // where the stretch starts, from in.pos; the
+                          // bytes before in.pos are gone, and it may start
+                          // among them
+  size_t win_size = 0;    // its bytes
+  uint64_t carry = 1;     // 1 when its first byte starts a line
+  uint64_t nl[SCAN_WORDS];
+  uint64_t dot[SCAN_WORDS];
 };
 
-// A block of more lines than this leaves no list of lines behind.
-constexpr size_t LINES_KEEP = 1 << 16;
+constexpr size_t NONE = SIZE_MAX;
 
-// What is kept from one block to the next, so that steady state allocates
-// nothing.
-struct block_state {
-  func_block block;
-  block_pool pool;
-  std::vector<line_ref> lines;  // the block's lines but the markers
-  line_ref close;               // the ".Lfe" line
+// Masks the stretch that follows the current one, reading more input when
+// all that was read is masked; false at the end of the input.
+bool cursor_advance(input_reader& in, line_cursor& c) {
+  size_t next = static_cast<size_t>(c.win + static_cast<int64_t>(c.win_size));
+  if (next == reader_avail(in) && !reader_fill(in))
+    return false;
+  if (c.win_size > 0) {
+    size_t last = c.win_size - 1;
+    c.carry = c.nl[last / 64] >> (last % 64) & 1;
+  }
+  size_t n = reader_avail(in) - next;
+  c.win = static_cast<int64_t>(next);
+  c.win_size = n < SCAN_WORDS * 64 ? n : SCAN_WORDS * 64;
+  scan_bytes(reader_data(in) + next, c.win_size, c.nl, c.dot);
+  return true;
+}
+
+// The first line feed at or after from within the stretch, or NONE.
+inline size_t find_newline(const line_cursor& c, size_t from) {
+  // Where a long line runs on past the stretch, from lies before it.
+  int64_t rel = static_cast<int64_t>(from) - c.win;
+  size_t off = rel > 0 ? static_cast<size_t>(rel) : 0;
+  if (off >= c.win_size)
+    return NONE;
+  size_t k = off / 64;
+  uint64_t bits = c.nl[k] & (~uint64_t{0} << (off % 64));
+  size_t words = (c.win_size + 63) / 64;
+  while (!bits && ++k < words)
+    bits = c.nl[k];
+  if (!bits)
+    return NONE;
+  return static_cast<size_t>(c.win) + 64 * k +
+         static_cast<size_t>(__builtin_ctzll(bits));
+}
+
+// The first dot at or after from within the stretch that starts a line,
+// or NONE: the only places where a line can open a block.
+inline size_t find_candidate(const line_cursor& c, size_t from) {
+  // Where a long line runs on past the stretch, from lies before it.
+  int64_t rel = static_cast<int64_t>(from) - c.win;
+  size_t off = rel > 0 ? static_cast<size_t>(rel) : 0;
+  if (off >= c.win_size)
+    return NONE;
+  size_t k = off / 64;
+  size_t words = (c.win_size + 63) / 64;
+  uint64_t cand = (c.nl[k] << 1 | (k ? c.nl[k - 1] >> 63 : c.carry)) &
+                  c.dot[k] & (~uint64_t{0} << (off % 64));
+  while (!cand && ++k < words)
+    cand = (c.nl[k] << 1 | c.nl[k - 1] >> 63) & c.dot[k];
+  if (!cand)
+    return NONE;
+  return static_cast<size_t>(c.win) + 64 * k +
+         static_cast<size_t>(__builtin_ctzll(cand));
+}
+
+// The last line feed of the stretch that is still needed, or NONE.
+size_t last_newline(const line_cursor& c) {
+  for (size_t k = (c.win_size + 63) / 64; k-- > 0;) {
+    if (c.nl[k]) {
+      int64_t at = c.win + static_cast<int64_t>(64 * k + 63) -
+                   __builtin_clzll(c.nl[k]);
+      return at >= 0 ? static_cast<size_t>(at) : NONE;
+    }
+  }
+  return NONE;
+}
+
+struct filter_state {
+  line_cursor cur;
+  std::vector<line_node> lines;  // the records of the block in hand
   int ret_count = 0;
   bool rewrite_allowed = true;
+  char last = '\n';  // the last byte copied out
 };
 
-std::string_view text_of(const line_reader& in, line_ref line) {
-  return std::string_view(in.buf + in.pos + line.start, line.size);
+// Where a line starts in its block; no block reaches this far.
+constexpr uint64_t START_MASK = (uint64_t{1} << 48) - 1;
+
+// Outside blocks, the start of a line that runs on past what was read is
+// held back up to this size, so that output ends with whole lines.
+constexpr size_t HOLD_MAX = 64 * 1024;
+
+// A block of more lines than this keeps no records for the next ones.
+constexpr size_t LINES_KEEP = 1 << 16;
+
+// The reader forgets the first n bytes still needed; positions move with
+// them.
+void forget(input_reader& in, filter_state& st, size_t n) {
+  in.pos += n;
+  st.cur.win -= static_cast<int64_t>(n);
 }
 
-// Counts the "ret" lines and warns of each frame-pointer set-up. The first
-// byte past the leading whitespace settles nearly every line. Of the many
-// movl lines, only those with more whitespace or "%es" after "movl" and
-// one whitespace byte can match "movl %esp,%ebp".
-void note_line(const line_reader& in, block_state& st, std::string_view text) {
-  size_t lead = 0;
-  while (lead < text.size() && is_space(text[lead]))
-    lead++;
-  std::string_view s = text.substr(lead);
-  if (s.empty())
+// Copies out the first n bytes still needed and forgets them.
+void release(input_reader& in, out_buf& out, filter_state& st, size_t n) {
+  if (n == 0)
     return;
+  out_put(out, reader_data(in), n);
+  st.last = reader_data(in)[n - 1];
+  forget(in, st, n);
+}
+
+// Copies the lines from in.pos on, up to the first line that opens a
+// block, where it leaves in.pos and yields true; false at the end of the
+// input, when everything is copied. Only a line that begins with a dot
+// can open a block, so the masks show the few lines to test; the others
+// go out in runs, without being held whole.
+bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
+  line_cursor& c = st.cur;
+  size_t from = 0;  // the bytes before it are looked at
+  for (;;) {
+    size_t p = find_candidate(c, from);
+    if (p == NONE) {
+      // What was looked at goes out, but for the start of a line that
+      // goes on past it, unless that is long.
+      size_t end = static_cast<size_t>(c.win) + c.win_size;
+      size_t lf = last_newline(c);
+      size_t keep = lf != NONE ? end - (lf + 1) : end;
+      release(in, out, st, keep < HOLD_MAX ? end - keep : end);
+      from = 0;
+      if (!cursor_advance(in, c))
+        break;
+      continue;
+    }
+    // Ten bytes of the line tell, or its end.
+    size_t have = reader_avail(in) - p;
+    if (have < 10 && !memchr(reader_data(in) + p, '\n', have) && !in.eof) {
+      // The line's first bytes are still to come: what stands before it
+      // goes out, and the reader keeps the start of the line.
+      release(in, out, st, p);
+      p = 0;
+      while (reader_avail(in) < 10 &&
+             !memchr(reader_data(in), '\n', reader_avail(in)) &&
+             reader_fill(in)) {
+      }
+      have = reader_avail(in);
+    }
+    if (opens_block(reader_data(in) + p, have)) {
+      release(in, out, st, p);
+      return true;
+    }
+    from = p + 1;
+  }
+  release(in, out, st, reader_avail(in));
+  return false;
+}
+
+// Counts the "ret" lines, warns of each frame-pointer set-up and yields
+// what the line is to the rewriter; s is the line past its leading
+// whitespace. The first byte settles nearly every line. Of the many movl
+// lines, only those with more whitespace or "%es" after "movl" and one
+// whitespace byte can match "movl %esp,%ebp".
+int note_line(filter_state& st, const char* block, std::string_view s) {
   bool frame = false;
-  if (s[0] == 'm')
-    frame = s.size() >= 14 && (is_space(s[5]) || s.substr(5, 3) == "%es") &&
-            match_text(s, "movl %esp,%ebp");
-  else if (s[0] == 'e')
-    frame = match_text(s, "enter").has_value();
-  else if (s[0] == 'r' && match_text(s, "ret"))
-    st.ret_count++;
+  switch (s.empty() ? '\0' : s[0]) {
+    case 'p':
+    case 'a':
+    case 's':
+    case 'o':
+      return decode_insn(s);
+    case 'r': {
+      int insn = decode_insn(s);
+      if (insn == INSN_RET)
+        st.ret_count++;
+      return insn;
+    }
+    case 'm':
+      frame = s.size() >= 14 &&
+              (is_space(s[5]) || s.substr(5, 3) == "%es") &&
+              match_rest(s, "movl %esp,%ebp");
+      break;
+    case 'e':
+      frame = match_rest(s, "enter").has_value();
+      break;
+    default:
+      return INSN_OTHER;
+  }
   if (frame) {
     std::string msg = "GCC failed to eliminate fp: ";
-    msg += text_of(in, st.lines[0]);
+    msg.append(block, st.lines[0].size);
     msg += '\n';
     write_stderr(msg);
     st.rewrite_allowed = false;
   }
+  return INSN_OTHER;
 }
 
-// Reads the block that opens at in.pos, up to its ".Lfe" line, into
-// st.lines, leaving in.pos where it is. Yields how far the closing line
-// reaches. The input ending inside the block is fatal.
-size_t read_block(line_reader& in, block_state& st) {
+// Records the line [at, at + len) of the block at in.pos.
+void record_line(input_reader& in, filter_state& st, size_t at, size_t len) {
+  const char* block = reader_data(in);
+  const char* s = block + at;
+  if (s[0] == '#' && is_marker(s, len))
+    return;
+  size_t i = 0;
+  while (i < len && is_space(s[i]))
+    i++;
+  size_t count = st.lines.size();
+  if (count >= NO_LINE - 1)
+    fail_memory();
+  line_node n;
+  n.next = static_cast<uint32_t>(count + 1);
+  n.prev = count ? static_cast<uint32_t>(count - 1) : NO_LINE;
+  n.kind = LINE_KEEP;
+  n.insn = INSN_OTHER;
+  n.text_bits = 0;
+  n.start = at & START_MASK;
+  n.size = len;
+  st.lines.push_back(n);
+  int insn = note_line(st, block, std::string_view(s + i, len - i));
+  st.lines.back().insn = static_cast<unsigned>(insn) & 0xf;
+}
+
+// Reads the block that opens at in.pos into st.lines, up to its ".Lfe"
+// line, whose place (from in.pos) it yields. The input ending inside the
+// block is fatal, after its last line is noted.
+size_t collect_block(input_reader& in, filter_state& st) {
   st.lines.clear();
   st.ret_count = 0;
   st.rewrite_allowed = true;
-  size_t at = 0;  // where the next line starts
-  size_t scanned = 0;  // no line feed from at up to here
-  const char* base = in.buf + in.pos;
-  const char* end = in.buf + in.end;
+  size_t at = 0;  // where the line in hand starts
   for (;;) {
-    auto nl = static_cast<const char*>(
-        memchr(base + scanned, '\n', end - (base + scanned)));
-    if (!nl) {
-      scanned = end - base;
-      if (reader_fill(in)) {
-        base = in.buf + in.pos;
-        end = in.buf + in.end;
-        continue;
+    if (at == reader_avail(in) && !reader_fill(in))
+      fail_corrupted();  // the input ends inside the block
+    if (at > 0 && reader_data(in)[at] == '.') {
+      // A ".Lfe" line closes the block; four bytes tell, and the line is
+      // not read further.
+      while (reader_avail(in) - at < 4 &&
+             !memchr(reader_data(in) + at, '\n', reader_avail(in) - at) &&
+             reader_fill(in)) {
       }
-      if (at == scanned)
+      if (reader_avail(in) - at >= 4 &&
+          memcmp(reader_data(in) + at, ".Lfe", 4) == 0)
+        break;
+    }
+    size_t nl = find_newline(st.cur, at);
+    while (nl == NONE) {
+      if (!cursor_advance(in, st.cur)) {
+        // The last line has no line feed, and the block no end.
+        record_line(in, st, at, reader_avail(in) - at);
         fail_corrupted();
-      nl = end;  // the last line has no line feed
+      }
+      nl = find_newline(st.cur, at);
     }
-    std::string_view text(base + at, nl - (base + at));
-    line_ref line{at, text.size()};
-    at = scanned = at + text.size() + 1;
-    char first = text.empty() ? '\0' : text[0];
-    if (first == '.' && !st.lines.empty() && closes_block(text)) {
-      st.close = line;
-      return std::min(at, static_cast<size_t>(end - base));
-    }
-    if (first != '#' || !is_marker(text)) {
-      st.lines.push_back(line);
-      note_line(in, st, text);
-    }
-    if (nl == end)
-      fail_corrupted();
+    record_line(in, st, at, nl - at);
+    at = nl + 1;
   }
+  st.lines.back().next = NO_LINE;
+  return at;
 }
 
-// Which lines of a block get records of their own. The rewriter reads a
-// block only near its ends: the label, the body's first line and the
-// pushes after it, where the pair removal stops; and from the "ret" line
-// back to the last line above the exit that mentions esp and is no pop,
-// where the pop sinking stops at the latest. That line also lies between
-// any pushes and pops the rewriter pairs, so its test whether the body
-// between them mentions esp comes out the same without the lines in
-// between. The lines above the label match no "op_", so the label search
-// passes them as it would pass their records. All other lines are held as
-// spans of the input and printed as read.
-struct block_parts {
-  size_t label;  // spans before this line, records from here
-  size_t head;   // spans from this line
-  size_t tail;   // records from this line to the end
-};
-
-block_parts choose_parts(const line_reader& in, const block_state& st) {
-  const std::vector<line_ref>& lines = st.lines;
-  size_t n = lines.size();
-  auto text = [&](size_t i) { return text_of(in, lines[i]); };
-  size_t label = 0;
-  while (label < n && !match_text(text(label), "op_"))
-    label++;
-  if (label == n)
-    return {0, n, n};  // the rewriter leaves the block alone
-  size_t head = label + 2;
-  while (head < n && match_text(text(head), "pushl %"))
-    head++;
-  if (head + 2 >= n)
-    return {label, n, n};
-  // Above the "ret" line and the release "addl $N,%esp", if there is one.
-  size_t stop = n - 2;
-  if (match_text(text(stop), "addl $") && contains(text(stop), "esp"))
-    stop--;
-  for (size_t i = stop + 1; i-- > head;)
-    if (contains(text(i), "esp") && !match_text(text(i), "popl %"))
-      return {label, head, i};
-  return {label, n, n};
-}
-
-// Appends lines [from, to) as spans, one for each run of lines that are
-// adjacent in the input (markers part them).
-void append_spans(const line_reader& in, block_state& st, size_t from,
-                  size_t to) {
-  const std::vector<line_ref>& lines = st.lines;
-  for (size_t i = from; i < to;) {
-    size_t start = lines[i].start;
-    size_t end = start + lines[i].size + 1;
-    for (i++; i < to && lines[i].start == end; i++)
-      end += lines[i].size + 1;
-    block_append_span(st.block, st.pool,
-                      std::string_view(in.buf + in.pos + start, end - start));
-  }
-}
-
-void append_records(const line_reader& in, block_state& st, size_t from,
-                    size_t to) {
-  for (size_t i = from; i < to; i++)
-    block_append(st.block, st.pool, text_of(in, st.lines[i]));
-}
-
-// Filters the block that opens at in.pos, through its ".Lfe" line, which
-// is printed after it. Frame-pointer set-up and the number of "ret" lines
-// decide whether the block may be rewritten.
-void filter_block(line_reader& in, out_buf& out, block_state& st) {
-  size_t end = read_block(in, st);
-  bool rewrite = st.ret_count == 1 && st.rewrite_allowed;
-  size_t n = st.lines.size();
-  block_parts parts = rewrite ? choose_parts(in, st) : block_parts{n, n, n};
-  block_reset(st.block, st.pool);
-  append_spans(in, st, 0, parts.label);
-  append_records(in, st, parts.label, parts.head);
-  append_spans(in, st, parts.head, parts.tail);
-  append_records(in, st, parts.tail, st.lines.size());
-  if (rewrite)
-    optimize_block(st.block);
-  print_block(st.block, out);
-  put_line(out, text_of(in, st.close));
-  in.pos += end;
+// Filters the block that opens at in.pos. Frame-pointer set-up and the
+// number of "ret" lines decide whether it may be rewritten. Its ".Lfe"
+// line is left to be copied with the lines after it.
+void filter_block(input_reader& in, out_buf& out, filter_state& st) {
+  size_t close = collect_block(in, st);
+  func_block block;
+  block.first = 0;
+  block.last = static_cast<uint32_t>(st.lines.size() - 1);
+  block.text = reader_data(in);
+  block.lines = st.lines.data();
+  if (st.ret_count == 1 && st.rewrite_allowed)
+    optimize_block(block);
+  print_block(block, out);
+  forget(in, st, close);
+  st.last = '\n';
   if (st.lines.capacity() > LINES_KEEP)
-    st.lines = {};  // a huge block keeps no memory for the next ones
+    std::vector<line_node>().swap(st.lines);
+  reader_shrink(in);
 }
 
 }  // namespace
@@ -264,61 +318,37 @@ void print_block(const func_block& block, out_buf& out) {
         digits,
         std::to_chars(digits, digits + sizeof digits, block.stack_adjust).ptr -
             digits);
-  // The block is sized first, so that the output grows once and each piece
-  // is copied straight into place; a huge block goes out piece by piece.
-  size_t size = 0;
-  for (const line_node* n = block.first; n && size <= OUT_BLOCK; n = n->next)
-    size += printed_size(n, amount);
-  if (size <= OUT_BLOCK) {
-    char* p = out_room(out, size);
-    for (const line_node* n = block.first; n; n = n->next)
-      p = put_record(p, n, amount);
-  } else {
-    for (const line_node* n = block.first; n; n = n->next)
-      put_record(out_room(out, printed_size(n, amount)), n, amount);
-  }
-}
-
-void run_filter(line_reader& in, out_buf& out) {
-  block_state st;
-  size_t scanned = in.pos;  // no line feed from in.pos up to here
-  for (;;) {
-    // Lines outside blocks are copied in runs straight from the buffer;
-    // only a line that begins with '.' can open a block.
-    const char* base = in.buf;
-    size_t run = in.pos;
-    const char* nl = nullptr;
-    for (;;) {
-      nl = static_cast<const char*>(
-          memchr(base + scanned, '\n', in.end - scanned));
-      if (!nl)
-        break;
-      size_t start = in.pos;
-      in.pos = scanned = nl + 1 - base;
-      if (base[start] == '.' &&
-          opens_block(std::string_view(base + start, nl - (base + start)))) {
-        out_put(out, base + run, start - run);
-        in.pos = start;
-        filter_block(in, out, st);
-        break;
+  // Records that follow each other in the input as in the list go out as
+  // one run of the block's bytes, line feeds included.
+  const char* run = block.text;
+  size_t run_size = 0;
+  for (uint32_t i = block.first; i != NO_LINE; i = block.lines[i].next) {
+    const line_node& n = block.lines[i];
+    if (n.kind == LINE_KEEP) {
+      const char* t = block.text + n.start;
+      if (t != run + run_size) {
+        out_put(out, run, run_size);
+        run = t;
+        run_size = 0;
       }
-    }
-    if (nl) {
-      scanned = in.pos;
+      run_size += n.size + 1;
       continue;
     }
-    out_put(out, base + run, in.pos - run);
-    size_t seen = in.end - in.pos;  // the start of a line, no line feed yet
-    if (!reader_fill(in))
-      break;
-    scanned = in.pos + seen;
+    out_put(out, run, run_size);
+    run_size = 0;
+    if ((n.kind == LINE_ADDL || n.kind == LINE_SUBL) && !amount.empty()) {
+      out_put(out, n.kind == LINE_ADDL ? "\taddl $" : "\tsubl $");
+      out_put(out, amount);
+      out_put(out, ",%esp\n");
+    }
   }
-  if (in.pos == in.end)
-    return;
-  // The last line has no line feed.
-  std::string_view line(in.buf + in.pos, in.end - in.pos);
-  in.pos = in.end;
-  if (opens_block(line))
-    fail_corrupted();  // the input ends inside the block
-  put_line(out, line);
+  out_put(out, run, run_size);
+}
+
+void run_filter(input_reader& in, out_buf& out) {
+  filter_state st;
+  while (copy_lines(in, out, st))
+    filter_block(in, out, st);
+  if (st.last != '\n')
+    out_put(out, "\n", 1);  // the last line had none
 }

@@ -6,7 +6,7 @@
 #include "lines.h"
 
 // Filters all of in into out.
-void run_filter(line_reader& in, out_buf& out);
+void run_filter(input_reader& in, out_buf& out);
 
 // Writes the block's records by their kinds.
 void print_block(const func_block& block, out_buf& out);

@@ -1,27 +1,58 @@
 #include "filter.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fatal_throw.h"
 #include "reference_filter.h"
-#include "rewriter.h"
+#include "scan.h"
 
 using namespace std::literals;
 
 namespace {
 
-std::string filter_bytes(std::string_view input) {
-  line_reader in;
-  reader_open_bytes(in, input);
+struct run_result {
+  std::string out;
+  std::optional<std::string> fatal;
+};
+
+// Runs the filter on input through the real reader, from a file in
+// memory, with a buffer of cap bytes to start with and reads of at most
+// read_size bytes.
+run_result filter_fd(std::string_view input, size_t cap = IN_CHUNK,
+                     size_t read_size = IN_CHUNK) {
+  int fd = memfd_create("opslim-test", 0);
+  EXPECT_GE(fd, 0);
+  EXPECT_EQ(write(fd, input.data(), input.size()),
+            static_cast<ssize_t>(input.size()));
+  lseek(fd, 0, SEEK_SET);
+  input_reader in;
+  reader_open(in, fd, "test", cap, read_size);
   out_buf out;
-  run_filter(in, out);
+  run_result r;
+  try {
+    run_filter(in, out);
+  } catch (const fatal_exit& f) {
+    r.fatal = f.msg;
+  }
   reader_close(in);
-  return out.data;
+  close(fd);
+  r.out = std::string(out_text(out));
+  out_free(out);
+  return r;
+}
+
+std::string filter_bytes(std::string_view input) {
+  run_result r = filter_fd(input);
+  EXPECT_FALSE(r.fatal) << "input '" << input << "'";
+  return r.out;
 }
 
 // Runs the filter on input read from a pipe that is fed in small, odd
@@ -38,14 +69,16 @@ std::string filter_pipe(const std::string& input, size_t piece) {
     }
     close(fds[1]);
   });
-  line_reader in;
-  reader_open_fd(in, fds[0], "pipe");
+  input_reader in;
+  reader_open(in, fds[0], "pipe");
   out_buf out;
   run_filter(in, out);
   feeder.join();
   close(fds[0]);
   reader_close(in);
-  return out.data;
+  std::string got(out_text(out));
+  out_free(out);
+  return got;
 }
 
 // A handler as the compiler writes it, and as it must come out.
@@ -68,7 +101,7 @@ void add_handler(std::string& in, std::string& out, int k, bool app) {
 // every value, so that lines and blocks straddle the reader's blocks.
 void mixed_listing(std::string& in, std::string& out) {
   std::mt19937 rng(7);
-  for (int k = 0; in.size() < 3 * IN_BLOCK; k++) {
+  for (int k = 0; in.size() < 3 * IN_CHUNK; k++) {
     std::string s;
     switch (rng() % 6) {
       case 0:
@@ -92,8 +125,8 @@ void mixed_listing(std::string& in, std::string& out) {
     out += s;
   }
   // A last line longer than a read block, without line feed.
-  in += std::string(IN_BLOCK + 5, 'y');
-  out += std::string(IN_BLOCK + 5, 'y') + "\n";
+  in += std::string(IN_CHUNK + 5, 'y');
+  out += std::string(IN_CHUNK + 5, 'y') + "\n";
 }
 
 TEST(run_filter, reads_in_any_pieces_give_the_same_output) {
@@ -129,12 +162,6 @@ TEST(run_filter, listing_without_blocks_is_copied_byte_for_byte) {
   }
 }
 
-
-std::string record_every_line(std::string_view input) {
-  out_buf out;
-  reference_filter(input, out);
-  return out.data;
-}
 
 // Handlers in the shapes the rewriter tells apart: with and without a
 // reservation, pushes, pops early in the body and at the exit, releases,
@@ -200,36 +227,97 @@ std::string random_handler(std::mt19937& rng) {
   return s + ".Lfe1:\n";
 }
 
-TEST(run_filter, agrees_with_a_record_for_every_line) {
+TEST(run_filter, agrees_with_the_reference) {
   std::mt19937 rng(20261221);
   std::vector<std::string> inputs(30000);
   for (std::string& input : inputs)
     input = random_handler(rng);
-  std::vector<std::string> want, got;
+  std::string want_err;
+  std::vector<reference_result> want;
+  for (const std::string& input : inputs) {
+    want.push_back(reference_filter(input));
+    want_err += want.back().err;
+  }
+  std::vector<run_result> got;
   testing::internal::CaptureStderr();
   for (const std::string& input : inputs)
-    want.push_back(record_every_line(input));
-  std::string want_err = testing::internal::GetCapturedStderr();
-  testing::internal::CaptureStderr();
-  for (const std::string& input : inputs)
-    got.push_back(filter_bytes(input));
+    got.push_back(filter_fd(input));
   std::string got_err = testing::internal::GetCapturedStderr();
-  for (size_t i = 0; i < inputs.size(); i++)
-    ASSERT_EQ(got[i], want[i]) << "input:\n" << inputs[i];
+  for (size_t i = 0; i < inputs.size(); i++) {
+    ASSERT_EQ(got[i].out, want[i].out) << "input:\n" << inputs[i];
+    ASSERT_EQ(got[i].fatal, want[i].fatal) << "input:\n" << inputs[i];
+  }
   EXPECT_EQ(got_err, want_err);
+}
+
+// Small listings that end at every kind of place (without a last line
+// feed outside a block, on the opening line, on a body line, on the
+// ".Lfe" line), CRLF, lines longer than the buffers, markers, near-miss
+// openings and closings: each read through every starting buffer size and
+// every read size from 1 to 64 bytes, so that the reader moves and grows
+// its buffer at every offset, must come out as the reference has it.
+TEST(run_filter, every_buffer_and_read_size_agrees_with_the_reference) {
+  const std::string handler =
+      ".globl op_43\n\t.type op_43,@function\nop_43:\n\tsubl $12,%esp\n"
+      "\tpushl %esi\n\tpushl %ebx\n\tmovl 24(%esp),%eax\n\tpopl %ebx\n"
+      "\tmovl %eax,regs\n\tpopl %esi\n\taddl $12,%esp\n\tret\n";
+  const std::string long_line(100, 'q');
+  const std::string listings[] = {
+      "x\n.globl op_0\n.Lfe0:",
+      "x\n.globl op_\nab.Lfe",
+      "x\n.globl op_\nmovl %esp,%ebp",
+      "x\n.globl op_0\nxxenter",
+      "x\n.globl op_0\n.Lf",
+      "x\n.globl op_0",
+      ".globl op_0\n",
+      "no line feed",
+      "\t.text\n.glo",
+      handler + ".Lfe1:",
+      handler + ".Lfe1:\n\t.size op_43,.Lfe1-op_43",
+      handler + "\tnop",
+      "\t.text\r\n.globl op_1\r\n\t.type op_1,@function\r\nop_1:\r\n"
+      "\tsubl $12,%esp\r\n\tpushl %ebx\r\n\tmovl $1,%ebx\r\n\tpopl %ebx\r\n"
+      "\taddl $12,%esp\r\n\tret\r\n.Lfe1:\r\n",
+      long_line + "\n.globl op_1\n#APP\n" + long_line + "\n#NO_APP\nop_1:\n"
+      "\tpushl %ebx\n\tpopl %ebx\n\tret\n.Lfe1:" + long_line + "\n" + long_line,
+      ".globl  opX1\nopX:\n\tret\n.Lfe1:\n.globl op_2\nop_2:\n\tret\n\tret\n"
+      ".Lfe2:\n.Lfe3:\n.globl op_3\n.Lfe\n",
+      ".globl op_4\nop_4:\n\tpopl %ds\n\tmovl $1,%eax\n\tret\n.Lfe4:\n",
+      ".globl op_5\nop_5:\n\tret\n\tnop\n.Lfe5:\n",
+  };
+  for (const std::string& input : listings) {
+    reference_result want = reference_filter(input);
+    testing::internal::CaptureStderr();
+    run_result first = filter_fd(input);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), want.err) << input;
+    EXPECT_EQ(first.out, want.out) << input;
+    EXPECT_EQ(first.fatal, want.fatal) << input;
+    testing::internal::CaptureStderr();
+    for (size_t cap = 1; cap <= 64; cap++) {
+      for (size_t read_size = 1; read_size <= 64; read_size++) {
+        run_result got = filter_fd(input, cap, read_size);
+        if (got.out != want.out || got.fatal != want.fatal) {
+          testing::internal::GetCapturedStderr();
+          FAIL() << "buffer " << cap << ", reads of " << read_size
+                 << ", input:\n" << input << "\ngot:\n" << got.out;
+        }
+      }
+    }
+    testing::internal::GetCapturedStderr();
+  }
 }
 
 TEST(run_filter, block_larger_than_the_output_buffer) {
   // Printed piece by piece rather than into one stretch of the buffer.
   std::string input = ".globl op_1\nop_1:\n\tsubl $12,%esp\n\tpushl %ebx\n";
-  for (int i = 0; input.size() < 3 * OUT_BLOCK; i++) {
+  for (int i = 0; input.size() < 3 * OUT_CHUNK; i++) {
     std::string text(100, static_cast<char>('a' + i % 26));
     input += i % 2 ? "\tmovl $" + std::to_string(i) + ",%eax\n"
                    : "\tpopl %esi\n#APP\n\t.ascii \"" + text + "\"\n#NO_APP\n";
   }
   input += "\tmovl 4(%esp),%eax\n\tpopl %ebx\n\taddl $12,%esp\n\tret\n.Lfe1:\n";
-  std::string want = record_every_line(input);
-  ASSERT_GT(want.size(), OUT_BLOCK);
+  std::string want = reference_filter(input).out;
+  ASSERT_GT(want.size(), OUT_CHUNK);
   EXPECT_EQ(filter_bytes(input), want);
   EXPECT_EQ(filter_pipe(input, 4093), want);
 }

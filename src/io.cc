@@ -3,80 +3,65 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
-out_buf std_out{1, {}};
+out_buf std_out{1, nullptr, 0, 0};
 
-static char* alloc_block(size_t size) {
-  void* p = nullptr;
-  // Page-aligned so that reads land on whole pages.
-  if (posix_memalign(&p, 4096, size) != 0)
-    fail_io("memory", ENOMEM);
+namespace {
+
+size_t page_round(size_t n) {
+  return (n + 4095) & ~static_cast<size_t>(4095);
+}
+
+// Anonymous pages: only those the input reaches are ever touched, and the
+// buffer grows in place or moves without a copy.
+char* map_bytes(size_t n) {
+  void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED)
+    fail_memory();
   return static_cast<char*>(p);
 }
 
-void reader_open_fd(line_reader& in, int fd, const char* name) {
-  in.fd = fd;
-  in.name = name;
-  in.cap = IN_BLOCK;
-  in.buf = alloc_block(in.cap);
-  in.pos = in.end = 0;
-  in.eof = false;
+void resize_buffer(input_reader& in, size_t cap) {
+  size_t want = page_round(cap + SCAN_PAD);
+  if (want != in.mapped) {
+    void* p = mremap(in.buf, in.mapped, want, MREMAP_MAYMOVE);
+    if (p == MAP_FAILED)
+      fail_memory();
+    in.buf = static_cast<char*>(p);
+    in.mapped = want;
+  }
+  in.cap = cap;
 }
 
-void reader_open_bytes(line_reader& in, std::string_view bytes) {
-  in.fd = -1;
-  in.name = "input";
-  in.cap = bytes.size() ? bytes.size() : 1;
-  in.buf = static_cast<char*>(malloc(in.cap));
-  if (!in.buf)
-    fail_io("memory", ENOMEM);
-  if (!bytes.empty())
-    memcpy(in.buf, bytes.data(), bytes.size());
-  in.pos = 0;
-  in.end = bytes.size();
-  in.eof = true;
-}
-
-void reader_close(line_reader& in) {
-  free(in.buf);
-  in.buf = nullptr;
-  in.cap = in.pos = in.end = 0;
-}
-
-bool reader_fill(line_reader& in) {
-  if (in.eof)
-    return false;
-  if (in.pos > 0) {
-    memmove(in.buf, in.buf + in.pos, in.end - in.pos);
-    in.end -= in.pos;
+// Room behind the bytes still needed: they move to the front when that
+// frees at least as much as it copies; otherwise the buffer doubles.
+void make_room(input_reader& in) {
+  size_t live = in.end - in.pos;
+  if (in.pos > 0 && in.pos >= live) {
+    memmove(in.buf, in.buf + in.pos, live);
     in.pos = 0;
+    in.end = live;
+    return;
   }
-  if (in.end == in.cap) {
-    // One line fills the buffer: make room for the rest of it.
-    char* bigger = alloc_block(in.cap * 2);
-    memcpy(bigger, in.buf, in.end);
-    free(in.buf);
-    in.buf = bigger;
-    in.cap *= 2;
-  }
+  resize_buffer(in, in.cap * 2);
+}
+
+// One read, retried when a signal cuts it short. 0 at the end of input.
+size_t read_some(input_reader& in, char* p, size_t n) {
   for (;;) {
-    ssize_t n = read(in.fd, in.buf + in.end, in.cap - in.end);
-    if (n > 0) {
-      in.end += static_cast<size_t>(n);
-      return true;
-    }
-    if (n == 0) {
-      in.eof = true;
-      return false;
-    }
+    ssize_t got = input_read(in.fd, p, n);
+    if (got >= 0)
+      return static_cast<size_t>(got);
     if (errno != EINTR)
-      fail_io(in.name, errno);
+      fail_read(in.name, errno);
   }
 }
 
-static bool write_all(int fd, const char* p, size_t n) {
+bool write_all(int fd, const char* p, size_t n) {
   while (n > 0) {
     ssize_t w = write(fd, p, n);
     if (w < 0) {
@@ -90,56 +75,9 @@ static bool write_all(int fd, const char* p, size_t n) {
   return true;
 }
 
-bool out_try_flush(out_buf& out) {
-  if (out.fd < 0 || out.data.empty())
-    return true;
-  bool ok = write_all(out.fd, out.data.data(), out.data.size());
-  out.data.clear();
-  if (out.data.capacity() > 4 * OUT_BLOCK)
-    out.data.shrink_to_fit();  // what a huge block needed at once
-  return ok;
-}
-
-void out_flush(out_buf& out) {
-  if (!out_try_flush(out))
-    fail_io("write error", errno);
-}
-
-void out_put(out_buf& out, const char* p, size_t n) {
-  if (out.fd >= 0 && out.data.size() + n > OUT_BLOCK) {
-    out_flush(out);
-    if (n >= OUT_BLOCK) {
-      // A large piece goes out directly rather than through the buffer.
-      if (!write_all(out.fd, p, n))
-        fail_io("write error", errno);
-      return;
-    }
-  }
-  if (out.data.capacity() < OUT_BLOCK)
-    out.data.reserve(OUT_BLOCK);
-  out.data.append(p, n);
-}
-
-char* out_room(out_buf& out, size_t n) {
-  if (out.fd >= 0 && out.data.size() + n > OUT_BLOCK)
-    out_flush(out);
-  if (out.data.capacity() < OUT_BLOCK)
-    out.data.reserve(OUT_BLOCK);
-  size_t at = out.data.size();
-  out.data.resize(at + n);
-  return out.data.data() + at;
-}
-
-void write_stderr(std::string_view msg) {
-  // Nothing sensible is left to do when standard error fails.
-  (void)write_all(2, msg.data(), msg.size());
-}
-
-void fail_io(const char* what, int err) {
-  // What was already filtered still goes out, as far as it can.
-  if (strcmp(what, "write error") != 0)
-    (void)out_try_flush(std_out);
-  // One write, and nothing allocated: this also reports a lack of memory.
+// "opslim: what: reason" in one write, with nothing allocated, so that it
+// also reports a lack of memory.
+void report(const char* what, int err) {
   const char* reason = strerror(err);
   iovec parts[] = {
       {const_cast<char*>("opslim: "), 8},
@@ -149,5 +87,134 @@ void fail_io(const char* what, int err) {
       {const_cast<char*>("\n"), 1},
   };
   (void)writev(2, parts, 5);
+}
+
+}  // namespace
+
+void reader_open(input_reader& in, int fd, const char* name, size_t cap,
+                 size_t read_size) {
+  in.fd = fd;
+  in.name = name;
+  in.cap = in.start_cap = cap > 0 ? cap : 1;
+  in.mapped = page_round(in.cap + SCAN_PAD);
+  in.buf = map_bytes(in.mapped);
+  in.pos = in.end = 0;
+  in.read_size = read_size > 0 ? read_size : 1;
+  in.eof = false;
+}
+
+void reader_close(input_reader& in) {
+  if (in.buf)
+    munmap(in.buf, in.mapped);
+  in.buf = nullptr;
+  in.cap = in.mapped = in.pos = in.end = 0;
+}
+
+bool reader_fill(input_reader& in) {
+  if (in.eof)
+    return false;
+  if (in.pos == in.end)
+    in.pos = in.end = 0;  // nothing is needed: nothing moves
+  if (in.end == in.cap) {
+    // Making room moves what is still needed, so first make sure that
+    // there is more to read: one byte, kept aside.
+    char c;
+    if (read_some(in, &c, 1) == 0) {
+      in.eof = true;
+      return false;
+    }
+    make_room(in);
+    in.buf[in.end++] = c;
+    return true;
+  }
+  size_t n = in.cap - in.end;
+  size_t got = read_some(in, in.buf + in.end, n < in.read_size ? n : in.read_size);
+  if (got == 0) {
+    in.eof = true;
+    return false;
+  }
+  in.end += got;
+  return true;
+}
+
+void reader_shrink(input_reader& in) {
+  size_t live = in.end - in.pos;
+  if (in.cap <= in.start_cap || live > in.start_cap / 2)
+    return;
+  memmove(in.buf, in.buf + in.pos, live);
+  in.pos = 0;
+  in.end = live;
+  resize_buffer(in, in.start_cap);
+}
+
+bool out_try_flush(out_buf& out) {
+  if (out.fd < 0 || out.size == 0)
+    return true;
+  bool ok = write_all(out.fd, out.data, out.size);
+  out.size = 0;
+  return ok;
+}
+
+void out_flush(out_buf& out) {
+  if (!out_try_flush(out))
+    fail_write(errno);
+}
+
+void out_put_slow(out_buf& out, const char* p, size_t n) {
+  if (out.fd < 0) {
+    // Everything is kept: the buffer doubles as it fills.
+    size_t cap = out.cap ? out.cap : 4096;
+    while (cap - out.size < n)
+      cap *= 2;
+    char* data = static_cast<char*>(realloc(out.data, cap));
+    if (!data)
+      fail_memory();
+    out.data = data;
+    out.cap = cap;
+  } else {
+    if (!out.data) {
+      out.data = static_cast<char*>(malloc(OUT_CHUNK));
+      if (!out.data)
+        fail_memory();
+      out.cap = OUT_CHUNK;
+    }
+    out_flush(out);
+    if (n >= out.cap) {
+      // A large piece goes out from where it is.
+      if (!write_all(out.fd, p, n))
+        fail_write(errno);
+      return;
+    }
+  }
+  memcpy(out.data + out.size, p, n);
+  out.size += n;
+}
+
+void out_free(out_buf& out) {
+  free(out.data);
+  out.data = nullptr;
+  out.size = out.cap = 0;
+}
+
+void write_stderr(std::string_view msg) {
+  // Nothing sensible is left to do when standard error fails.
+  (void)write_all(2, msg.data(), msg.size());
+}
+
+void fail_read(const char* name, int err) {
+  // What was already filtered still goes out, as far as it can.
+  (void)out_try_flush(std_out);
+  report(name, err);
+  exit(1);
+}
+
+void fail_write(int err) {
+  report("write error", err);
+  exit(1);
+}
+
+void fail_memory() {
+  (void)out_try_flush(std_out);
+  report("memory", ENOMEM);
   exit(1);
 }

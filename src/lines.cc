@@ -47,6 +47,50 @@ std::optional<std::string_view> match_rest(std::string_view s,
   return s.substr(n);
 }
 
+std::string_view insn_pattern(int insn) {
+  switch (insn) {
+    case INSN_POP: return "popl %";
+    case INSN_PUSH: return "pushl %";
+    case INSN_ADDL: return "addl $";
+    case INSN_SUBL: return "subl $";
+    case INSN_RET: return "ret";
+    case INSN_LABEL: return "op_";
+    default: return "";
+  }
+}
+
+int decode_insn(std::string_view s) {
+  // The patterns differ in their first two bytes, so a line matches one
+  // at most.
+  if (s.empty())
+    return INSN_OTHER;
+  int insn = INSN_OTHER;
+  switch (s[0]) {
+    case 'p':
+      insn = s.size() > 1 && s[1] == 'u' ? INSN_PUSH : INSN_POP;
+      break;
+    case 'a': insn = INSN_ADDL; break;
+    case 's': insn = INSN_SUBL; break;
+    case 'r': insn = INSN_RET; break;
+    case 'o': insn = INSN_LABEL; break;
+    default: return INSN_OTHER;
+  }
+  return match_rest(s, insn_pattern(insn)) ? insn : INSN_OTHER;
+}
+
+unsigned text_bits(const func_block& b, line_node& n) {
+  if (!(n.text_bits & TEXT_KNOWN)) {
+    std::string_view t = text_of(b, n);
+    unsigned bits = TEXT_KNOWN;
+    if (contains(t, "esp"))
+      bits |= TEXT_ESP | TEXT_STOP;
+    else if (contains(t, ".L") || contains(t, "call"))
+      bits |= TEXT_STOP;
+    n.text_bits = bits & 0xff;
+  }
+  return n.text_bits;
+}
+
 const std::string_view* byte_halves(std::string_view reg) {
   static constexpr std::string_view BYTE_REGS[][3] = {
       {"eax", "%al", "%ah"},
@@ -60,11 +104,11 @@ const std::string_view* byte_halves(std::string_view reg) {
   return nullptr;
 }
 
-bool reg_referenced(const line_node& line, std::string_view reg) {
+bool reg_referenced(std::string_view text, std::string_view reg) {
   if (reg.empty() || reg[0] != 'e')
     die("Unknown register?!?\n");
-  std::string_view text = line.text;
-  if (contains(text, reg) || contains(text, reg.substr(1)))
+  // reg itself holds reg without its first letter.
+  if (contains(text, reg.substr(1)))
     return true;
   const std::string_view* halves = byte_halves(reg);
   return halves && (contains(text, halves[0]) || contains(text, halves[1]));
@@ -72,61 +116,4 @@ bool reg_referenced(const line_node& line, std::string_view reg) {
 
 void fail_corrupted() {
   die("Corrupted assembly file!\n");
-}
-
-// A block larger than this gives its records back after use rather than
-// keeping them for the next one.
-constexpr size_t POOL_KEEP = 1 << 16;
-
-// A record keeps the storage of its text for the next block, but not that
-// of a long line: the next long line may land in another record, and what
-// is kept would grow with every such block.
-constexpr size_t TEXT_KEEP = 256;
-
-void block_reset(func_block& block, block_pool& pool) {
-  if (pool.chunks.size() > POOL_KEEP / POOL_CHUNK) {
-    pool.chunks.clear();
-  } else {
-    for (size_t i = 0; i < pool.used; i++) {
-      std::string& text = pool.chunks[i / POOL_CHUNK][i % POOL_CHUNK].text;
-      if (text.capacity() > TEXT_KEEP)
-        std::string().swap(text);
-    }
-  }
-  pool.used = 0;
-  block.first = block.last = nullptr;
-  block.stack_adjust = 0;
-}
-
-// A record from the pool, linked in at the end of the block.
-static line_node* append_node(func_block& block, block_pool& pool, int kind) {
-  if (pool.used == pool.chunks.size() * POOL_CHUNK)
-    pool.chunks.push_back(std::make_unique<line_node[]>(POOL_CHUNK));
-  line_node* n = &pool.chunks[pool.used / POOL_CHUNK][pool.used % POOL_CHUNK];
-  pool.used++;
-  n->next = nullptr;
-  n->prev = block.last;
-  n->kind = kind;
-  if (block.last)
-    block.last->next = n;
-  else
-    block.first = n;
-  block.last = n;
-  return n;
-}
-
-line_node* block_append(func_block& block, block_pool& pool,
-                        std::string_view text) {
-  line_node* n = append_node(block, pool, LINE_KEEP);
-  n->text.assign(text.data(), text.size());
-  n->raw = {};
-  return n;
-}
-
-line_node* block_append_span(func_block& block, block_pool& pool,
-                             std::string_view raw) {
-  line_node* n = append_node(block, pool, LINE_SPAN);
-  n->text.clear();
-  n->raw = raw;
-  return n;
 }

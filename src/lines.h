@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "fatal.h"
 
 // How the printer writes a record.
 enum : int {
@@ -15,26 +15,60 @@ enum : int {
   LINE_DROP = 1,  // nothing
   LINE_ADDL = 2,  // the stack release, with the block's merged amount
   LINE_SUBL = 3,  // the stack reservation, with the block's merged amount
-  LINE_SPAN = 4,  // raw: lines as read, that no rewrite of the block reaches
 };
 
-// One recorded line of a block.
+// What a line is to the rewriter, decided once, when the line is recorded:
+// the pattern it matches past its leading whitespace.
+enum : int {
+  INSN_OTHER = 0,
+  INSN_POP = 1,    // "popl %"
+  INSN_PUSH = 2,   // "pushl %"
+  INSN_ADDL = 3,   // "addl $"
+  INSN_SUBL = 4,   // "subl $"
+  INSN_RET = 5,    // "ret"
+  INSN_LABEL = 6,  // "op_"
+};
+
+// What the rewriter asks of a line's whole text, found in one pass the
+// first time it asks.
+enum : unsigned {
+  TEXT_KNOWN = 1,  // the other bits are set
+  TEXT_STOP = 2,   // holds ".L", "esp" or "call": no pop crosses it
+  TEXT_ESP = 4,    // holds "esp"
+};
+
+constexpr uint32_t NO_LINE = UINT32_MAX;
+
+// One recorded line of a block: a view of the line in the block's bytes,
+// which are held once, in the input buffer. A few words, so that a block
+// of millions of lines costs little more than its text.
 struct line_node {
-  line_node* next = nullptr;
-  line_node* prev = nullptr;
-  int kind = LINE_KEEP;
-  std::string text;  // the line without its line feed; never changed
-  // LINE_SPAN only (text is then empty): several lines with their line
-  // feeds, still in the input buffer, which outlives the block.
-  std::string_view raw;
+  uint32_t next = NO_LINE;  // the following record, NO_LINE after the last
+  uint32_t prev = NO_LINE;  // the preceding record, NO_LINE before the first
+  uint64_t kind : 4;        // LINE_*, LINE_KEEP when recorded
+  uint64_t insn : 4;        // INSN_*
+  uint64_t text_bits : 8;   // TEXT_*, 0 until asked
+  uint64_t start : 48;      // from the block's first byte
+  uint64_t size;            // without the line feed
 };
 
 // One function block, from its ".globl op_" line to the line before ".Lfe".
 struct func_block {
-  line_node* first = nullptr;
-  line_node* last = nullptr;
-  int stack_adjust = 0;  // bytes; printed only when not 0
+  uint32_t first = NO_LINE;
+  uint32_t last = NO_LINE;
+  int stack_adjust = 0;         // bytes; printed only when not 0
+  const char* text = nullptr;   // the block's bytes, every line with its
+                                // line feed; valid until it is printed
+  line_node* lines = nullptr;   // the records, in the order read
 };
+
+inline line_node& node(func_block& b, uint32_t i) {
+  return b.lines[i];
+}
+
+inline std::string_view text_of(const func_block& b, const line_node& n) {
+  return std::string_view(b.text + n.start, n.size);
+}
 
 // Tab, line feed, vertical tab, form feed, carriage return and space.
 inline bool is_space(unsigned char c) {
@@ -54,61 +88,56 @@ int ws_compare(std::string_view text, std::string_view pattern, size_t n);
 std::optional<std::string_view> match_rest(std::string_view s,
                                            std::string_view pattern);
 
+// The text past its leading whitespace.
+inline std::string_view skip_space(std::string_view text) {
+  size_t lead = 0;
+  while (lead < text.size() && is_space(text[lead]))
+    lead++;
+  return text.substr(lead);
+}
+
 // The rest of the text after pattern when the text, past its leading
 // whitespace, matches it; nothing otherwise. The view points into the text.
 // Most lines differ from the pattern in their first byte past the
 // whitespace, which is tested here.
 inline std::optional<std::string_view> match_text(std::string_view text,
                                                   std::string_view pattern) {
-  size_t lead = 0;
-  while (lead < text.size() && is_space(text[lead]))
-    lead++;
+  std::string_view s = skip_space(text);
   if (pattern.empty())
-    return text.substr(lead);
-  if (lead == text.size() || text[lead] != pattern[0])
+    return s;
+  if (s.empty() || s[0] != pattern[0])
     return std::nullopt;
-  return match_rest(text.substr(lead), pattern);
+  return match_rest(s, pattern);
 }
 
 // match_text on the record's text.
-inline std::optional<std::string_view> match_insn(const line_node& line,
+inline std::optional<std::string_view> match_insn(const func_block& b,
+                                                  const line_node& line,
                                                   std::string_view pattern) {
-  return match_text(line.text, pattern);
+  return match_text(text_of(b, line), pattern);
 }
+
+// Which INSN_ pattern s, a line past its leading whitespace, matches.
+int decode_insn(std::string_view s);
+
+// The pattern of an INSN_ kind ("popl %" for INSN_POP).
+std::string_view insn_pattern(int insn);
+
+// The operand of a line decoded as insn: the rest after its pattern.
+inline std::string_view operand_of(const func_block& b, const line_node& n) {
+  return skip_space(text_of(b, n)).substr(insn_pattern(n.insn).size());
+}
+
+// TEXT_ bits of the record, found in one pass over its text on first use.
+unsigned text_bits(const func_block& b, line_node& n);
 
 // The names of the two 8-bit halves of reg ("%bl", "%bh" for "ebx"), or
 // nothing for a register that has none.
 const std::string_view* byte_halves(std::string_view reg);
 
-// Whether the line mentions the 32-bit register reg (for instance "ebx"),
+// Whether the text mentions the 32-bit register reg (for instance "ebx"),
 // or its 16- or 8-bit parts. Aborts when reg does not start with 'e'.
-bool reg_referenced(const line_node& line, std::string_view reg);
+bool reg_referenced(std::string_view text, std::string_view reg);
 
 // The listing is not what the compiler writes: report it and abort.
 [[noreturn]] void fail_corrupted();
-
-// The program's one fatal exit: flushes the listing written so far, writes
-// msg to standard error and aborts. A fuzzing build supplies its own.
-[[noreturn]] void die(std::string_view msg);
-
-constexpr size_t POOL_CHUNK = 256;  // records allocated at a time
-
-// The records of the block being collected. They are reused from block to
-// block, with their text storage, so that steady state allocates nothing.
-struct block_pool {
-  // Arrays of records of one size: they stay where they are as the pool
-  // grows.
-  std::vector<std::unique_ptr<line_node[]>> chunks;
-  size_t used = 0;
-};
-
-// Empties the block; its records go back to the pool.
-void block_reset(func_block& block, block_pool& pool);
-
-// Appends a record holding a copy of text, as LINE_KEEP.
-line_node* block_append(func_block& block, block_pool& pool,
-                        std::string_view text);
-
-// Appends a LINE_SPAN record for raw, which is not copied.
-line_node* block_append_span(func_block& block, block_pool& pool,
-                             std::string_view raw);

@@ -5,14 +5,21 @@
 #include <random>
 #include <string>
 
+#include "fatal_throw.h"
+
 using namespace std::literals;
 
 namespace {
 
-line_node node(std::string_view text) {
-  line_node n;
-  n.text = std::string(text);
-  return n;
+// The fatal diagnostic that f ends with, or "" when it returns.
+template <typename F>
+std::string fatal_of(F f) {
+  try {
+    f();
+  } catch (const fatal_exit& e) {
+    return e.msg;
+  }
+  return "";
 }
 
 TEST(ws_compare, table) {
@@ -73,19 +80,9 @@ TEST(match_insn, table) {
       {"\tpushl %ebx\r", "pushl %", "ebx\r"},
       {"\tpopl %e", "popl %", "e"},
   };
-  for (const auto& c : cases) {
-    line_node n = node(c.text);
-    EXPECT_EQ(match_insn(n, c.pattern), c.want)
+  for (const auto& c : cases)
+    EXPECT_EQ(match_text(c.text, c.pattern), c.want)
         << "text '" << c.text << "' pattern '" << c.pattern << "'";
-  }
-}
-
-TEST(match_insn, operand_is_a_view_into_the_record) {
-  line_node n = node("\taddl $8,%esp");
-  auto op = match_insn(n, "addl $");
-  ASSERT_TRUE(op);
-  EXPECT_EQ(op->data(), n.text.data() + 7);
-  EXPECT_EQ(op->data() + op->size(), n.text.data() + n.text.size());
 }
 
 TEST(match_insn, agrees_with_ws_compare_past_the_leading_whitespace) {
@@ -116,8 +113,13 @@ TEST(match_insn, agrees_with_ws_compare_past_the_leading_whitespace) {
     std::optional<std::string_view> want;
     if (ws_compare(s, pattern, pattern.size()) == 0)
       want = s.substr(pattern.size());
-    ASSERT_EQ(match_insn(node(text), pattern), want)
+    ASSERT_EQ(match_text(text, pattern), want)
         << "text '" << text << "' pattern '" << pattern << "'";
+    // The kind decided when a line is recorded is the pattern it matches.
+    int insn = decode_insn(s);
+    for (int k = INSN_POP; k <= INSN_LABEL; k++)
+      ASSERT_EQ(insn == k, match_text(text, insn_pattern(k)).has_value())
+          << "text '" << text << "' kind " << k;
   }
 }
 
@@ -152,71 +154,48 @@ TEST(reg_referenced, table) {
       {"\tmovl 4(%eax)\0,%ebx"sv, "ebx", true},
       {"\t\0movb %bl,%al"sv, "ebx", true},
   };
-  for (const auto& c : cases) {
-    line_node n = node(c.text);
-    EXPECT_EQ(reg_referenced(n, c.reg), c.want)
+  for (const auto& c : cases)
+    EXPECT_EQ(reg_referenced(c.text, c.reg), c.want)
         << "text '" << c.text << "' reg '" << c.reg << "'";
-  }
 }
 
-TEST(reg_referenced_death, operand_not_a_32_bit_register) {
-  line_node n = node("\tmovl %eax,%ebx");
+TEST(reg_referenced, operand_not_a_32_bit_register_is_fatal) {
   for (std::string_view reg : {"ds"sv, "%ebx"sv, " ebx"sv, ""sv, "Ebx"sv})
-    EXPECT_EXIT(reg_referenced(n, reg), testing::KilledBySignal(SIGABRT),
-                "^Unknown register\\?!\\?\n$")
+    EXPECT_EQ(fatal_of([&] { reg_referenced("\tmovl %eax,%ebx", reg); }),
+              "Unknown register?!?\n")
         << "reg '" << reg << "'";
+  EXPECT_EQ(fatal_of([] { fail_corrupted(); }), "Corrupted assembly file!\n");
 }
 
-TEST(fail_corrupted_death, message_and_abort) {
-  EXPECT_EXIT(fail_corrupted(), testing::KilledBySignal(SIGABRT),
-              "^Corrupted assembly file!\n$");
-}
-
-TEST(block_append, links_records_in_order_and_reuses_them) {
-  block_pool pool;
-  func_block block;
-  block_reset(block, pool);
-  line_node* a = block_append(block, pool, "a");
-  line_node* b = block_append(block, pool, "b\0b"sv);
-  EXPECT_EQ(block.first, a);
-  EXPECT_EQ(block.last, b);
-  EXPECT_EQ(a->prev, nullptr);
-  EXPECT_EQ(a->next, b);
-  EXPECT_EQ(b->prev, a);
-  EXPECT_EQ(b->next, nullptr);
-  EXPECT_EQ(b->text, "b\0b"sv);
-
-  // The next block starts empty and gets the same records back, reset.
-  a->kind = LINE_DROP;
-  block.stack_adjust = 12;
-  block_reset(block, pool);
-  EXPECT_EQ(block.first, nullptr);
-  EXPECT_EQ(block.stack_adjust, 0);
-  line_node* c = block_append(block, pool, "c");
-  EXPECT_EQ(c, a);
-  EXPECT_EQ(c->kind, LINE_KEEP);
-  EXPECT_EQ(c->next, nullptr);
-  EXPECT_EQ(c->prev, nullptr);
-  EXPECT_EQ(c->text, "c");
-}
-
-TEST(block_reset, long_lines_are_not_kept_for_later_blocks) {
-  // Each block holds one long line, every time in another record; what
-  // the pool keeps between blocks must not grow with the number of blocks.
-  block_pool pool;
-  func_block block;
-  for (int k = 0; k < 64; k++) {
-    block_reset(block, pool);
-    for (int i = 0; i < k; i++)
-      block_append(block, pool, "\tnop");
-    block_append(block, pool, std::string(1 << 16, 'x'));
+TEST(text_bits, stops_and_mentions_of_the_stack_pointer) {
+  struct {
+    std::string_view text;
+    unsigned want;
+  } cases[] = {
+      {"\tmovl 4(%esp),%eax", TEXT_STOP | TEXT_ESP},
+      {"\tjne .L3", TEXT_STOP},
+      {".L3:", TEXT_STOP},
+      {"\tcall helper", TEXT_STOP},
+      {"\tmovl regs_callback,%eax", TEXT_STOP},  // substrings count
+      {"\tmovl %eax,regs", 0},
+      {"\tmovl .l3,%eax", 0},
+      {"\tes p", 0},
+      {"esp", TEXT_STOP | TEXT_ESP},
+      {"", 0},
+  };
+  for (const auto& c : cases) {
+    std::string text = std::string(c.text) + "\n";
+    line_node n;
+    n.kind = LINE_KEEP;
+    n.insn = INSN_OTHER;
+    n.text_bits = 0;
+    n.start = 0;
+    n.size = c.text.size();
+    func_block b;
+    b.text = text.data();
+    EXPECT_EQ(text_bits(b, n), c.want | TEXT_KNOWN) << "text '" << c.text << "'";
+    EXPECT_EQ(text_bits(b, n), c.want | TEXT_KNOWN);  // the same when kept
   }
-  block_reset(block, pool);
-  size_t kept = 0;
-  for (const auto& chunk : pool.chunks)
-    for (size_t i = 0; i < POOL_CHUNK; i++)
-      kept += chunk[i].text.capacity();
-  EXPECT_LT(kept, size_t{1} << 16);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ constexpr std::string_view VERSION = "opslim " OPSLIM_VERSION "\n";
 
 // Running out of memory ends like a failed read: a message and status 1.
 [[noreturn]] static void out_of_memory() {
-  fail_io("memory", ENOMEM);
+  fail_memory();
 }
 
 // Writes out the buffered output; a write refused only when the output is
@@ -50,7 +50,7 @@ constexpr std::string_view VERSION = "opslim " OPSLIM_VERSION "\n";
 static int finish() {
   out_flush(std_out);
   if (close(1) != 0 && errno != EBADF)
-    fail_io("write error", errno);
+    fail_write(errno);
   return 0;
 }
 
@@ -67,14 +67,14 @@ int main(int argc, char** argv) {
     out_put(std_out, VERSION);
     return finish();
   }
-  line_reader in;
+  input_reader in;
   if (argc == 2 && arg != "-") {
     int fd = open(argv[1], O_RDONLY);
     if (fd < 0)
-      fail_io(argv[1], errno);
-    reader_open_fd(in, fd, argv[1]);
+      fail_read(argv[1], errno);
+    reader_open(in, fd, argv[1]);
   } else {
-    reader_open_fd(in, 0, "standard input");
+    reader_open(in, 0, "standard input");
   }
   run_filter(in, std_out);
   reader_close(in);

@@ -8,38 +8,50 @@
 
 namespace {
 
-bool is_pop(const line_node* n) {
-  return match_insn(*n, "popl %").has_value();
-}
+// The records, the block's text and the rules that read them.
+struct rewrite {
+  func_block& b;
 
-// Pops are never moved across a local label or jump, a use of the stack
-// pointer or a call.
-bool stops_sinking(const line_node* n) {
-  return contains(n->text, ".L") || contains(n->text, "esp") ||
-         contains(n->text, "call");
-}
+  line_node& at(uint32_t i) { return b.lines[i]; }
+  bool is(uint32_t i, int insn) { return b.lines[i].insn == insn; }
+  std::string_view operand(uint32_t i) { return operand_of(b, b.lines[i]); }
+  std::string_view text(uint32_t i) { return text_of(b, b.lines[i]); }
 
-// A pop of a scratch register that only releases 4 bytes of the frame.
-bool is_dummy_pop(const line_node* n) {
-  auto op = match_insn(*n, "popl %");
-  return op && (*op == "ecx" || *op == "edx");
-}
+  // Pops are never moved across a local label or jump, a use of the
+  // stack pointer or a call.
+  bool stops_sinking(uint32_t i) { return text_bits(b, b.lines[i]) & TEXT_STOP; }
+  bool mentions_esp(uint32_t i) { return text_bits(b, b.lines[i]) & TEXT_ESP; }
 
-void move_after(line_node* n, line_node* where) {
-  n->prev->next = n->next;
-  n->next->prev = n->prev;
-  n->prev = where;
-  n->next = where->next;
-  where->next->prev = n;
-  where->next = n;
-}
+  // A pop of a scratch register that only releases 4 bytes of the frame.
+  bool is_dummy_pop(uint32_t i) {
+    if (!is(i, INSN_POP))
+      return false;
+    std::string_view op = operand(i);
+    return op == "ecx" || op == "edx";
+  }
+
+  bool is_pair(uint32_t push, uint32_t pop) {
+    return is(pop, INSN_POP) && is(push, INSN_PUSH) &&
+           operand(push) == operand(pop);
+  }
+
+  void move_after(uint32_t n, uint32_t where) {
+    line_node& x = at(n);
+    at(x.prev).next = x.next;
+    at(x.next).prev = x.prev;
+    x.prev = where;
+    x.next = at(where).next;
+    at(at(where).next).prev = n;
+    at(where).next = n;
+  }
+};
 
 // What is known of one register over the records a pop would cross. Those
-// records only grow (upwards from the anchor) while sinking goes on, so each
-// is tested once per register rather than once per pop.
+// records only grow (upwards from the anchor) while sinking goes on, so
+// each is tested once per register rather than once per pop.
 struct reg_memo {
   std::string_view reg;
-  line_node* tested = nullptr;  // the highest record tested so far
+  uint32_t tested = NO_LINE;  // the highest record tested so far
   bool mentioned = false;
 };
 
@@ -47,10 +59,10 @@ constexpr int MEMO_SLOTS = 8;  // more than the registers a compiler pops
 
 // Whether a record from the anchor up to just below pop mentions m's
 // register.
-bool crossed_mention(reg_memo& m, line_node* anchor, line_node* pop) {
-  for (line_node* q = m.tested ? m.tested->prev : anchor;
-       !m.mentioned && q != pop; q = q->prev) {
-    m.mentioned = reg_referenced(*q, m.reg);
+bool crossed_mention(rewrite& r, reg_memo& m, uint32_t anchor, uint32_t pop) {
+  for (uint32_t q = m.tested != NO_LINE ? r.at(m.tested).prev : anchor;
+       !m.mentioned && q != pop; q = r.at(q).prev) {
+    m.mentioned = reg_referenced(r.text(q), m.reg);
     m.tested = q;
   }
   return m.mentioned;
@@ -69,202 +81,215 @@ void add_mentions(multi_search& search, std::string_view reg,
   }
 }
 
-// A pop the scan reaches, with the number of crossed lines below it and
-// the searches that tell whether one of them mentions its register.
+// A pop the scan reaches, with the number of texts scanned below it (the
+// anchor and the crossed lines) and the searches that tell whether one of
+// them mentions its register.
 struct sink_candidate {
-  line_node* pop;
+  uint32_t pop;
   size_t below;
   size_t handles_at, handles_end;
 };
 
 // Sinking where the pops name more distinct registers than the memo holds,
 // which no compiler writes: the same decisions, but taken with one search
-// of all the crossed lines for all the registers at once, so that the time
-// stays linear in the block. The scan's path is fixed before anything
-// moves: a pop that sinks lands below the anchor, out of the way.
-void sink_pops_many(line_node* label, line_node* anchor) {
-  std::vector<const line_node*> crossed;
+// of the anchor and all the crossed lines for all the registers at once,
+// so that the time stays linear in the block. The scan's path is fixed
+// before anything moves: a pop that sinks lands below the anchor, out of
+// the way.
+void sink_pops_many(rewrite& r, uint32_t label, uint32_t anchor) {
+  std::vector<uint32_t> scanned{anchor};
   std::vector<sink_candidate> pops;
   std::vector<int> handles;
   multi_search search;
-  for (line_node* n = anchor;; n = n->prev) {
-    if (is_pop(n)) {
-      std::string_view reg = *match_insn(*n, "popl %");
-      size_t at = handles.size();
+  uint32_t body_start = r.at(label).next;
+  for (uint32_t n = anchor;; n = r.at(n).prev) {
+    if (r.is(n, INSN_POP)) {
+      std::string_view reg = r.operand(n);
+      size_t from = handles.size();
       if (!reg.empty() && reg[0] == 'e')  // others are refused when reached
         add_mentions(search, reg, handles);
-      pops.push_back({n, crossed.size(), at, handles.size()});
-      if (n == label->next)
+      pops.push_back({n, scanned.size(), from, handles.size()});
+      if (n == body_start)
         break;
       continue;
     }
-    if (n == label->next || stops_sinking(n))
+    if (n == body_start || r.stops_sinking(n))
       break;
-    crossed.push_back(n);
+    if (n != anchor)
+      scanned.push_back(n);
   }
-  for (const line_node* n : crossed)
-    search_scan(search, n->text);
+  for (uint32_t n : scanned)
+    search_scan(search, r.text(n));
   for (const sink_candidate& c : pops) {
-    std::string_view reg = *match_insn(*c.pop, "popl %");
-    // The anchor, the first line crossed, is tested as such; that also
-    // refuses an operand that names no 32-bit register.
-    if (reg_referenced(*anchor, reg))
-      return;
+    std::string_view reg = r.operand(c.pop);
+    if (reg.empty() || reg[0] != 'e')
+      die("Unknown register?!?\n");
     for (size_t h = c.handles_at; h < c.handles_end; h++)
       if (search_first(search, handles[h]) < c.below)
         return;
-    move_after(c.pop, anchor);
+    r.move_after(c.pop, anchor);
   }
 }
 
 // Moves the register-restoring pops that stand early in the body down
 // behind the anchor, as long as nothing they cross uses the register.
-void sink_pops(line_node* label, line_node* anchor) {
+void sink_pops(rewrite& r, uint32_t label, uint32_t anchor) {
   if (anchor == label)
     return;
   reg_memo memo[MEMO_SLOTS];
   int used = 0;
-  line_node* scan = anchor;  // everything below it was passed already
+  uint32_t scan = anchor;  // everything below it was passed already
   for (;;) {
-    line_node* pop = scan;
-    while (!is_pop(pop)) {
+    uint32_t pop = scan;
+    while (!r.is(pop, INSN_POP)) {
       // The record that now follows the label ends the body, also when the
       // pop that stood first has been moved away.
-      if (pop == label->next || stops_sinking(pop))
+      if (pop == r.at(label).next || r.stops_sinking(pop))
         return;
-      pop = pop->prev;
+      pop = r.at(pop).prev;
     }
-    std::string_view reg = *match_insn(*pop, "popl %");
+    std::string_view reg = r.operand(pop);
     reg_memo* m = nullptr;
     for (int i = 0; i < used; i++)
       if (memo[i].reg == reg)
         m = &memo[i];
     if (!m) {
       if (used == MEMO_SLOTS)
-        return sink_pops_many(label, anchor);
+        return sink_pops_many(r, label, anchor);
       m = &memo[used++];
       m->reg = reg;
     }
-    if (crossed_mention(*m, anchor, pop))
+    if (crossed_mention(r, *m, anchor, pop))
       return;
-    line_node* above = pop->prev;
-    move_after(pop, anchor);
+    uint32_t above = r.at(pop).prev;
+    r.move_after(pop, anchor);
     if (above == label)
       return;  // what was passed now starts the body
     scan = above;
   }
 }
 
-bool is_pair(const line_node* push, const line_node* pop) {
-  auto pop_reg = match_insn(*pop, "popl %");
-  if (!pop_reg)
-    return false;
-  auto push_reg = match_insn(*push, "pushl %");
-  return push_reg && *push_reg == *pop_reg;
+// The stack release at the exit and the record where the pops to pair
+// end: an "addl $" line, or one or two dummy pops, or none.
+struct release_info {
+  std::optional<std::string_view> operand;
+  uint32_t pop_cur;
+};
+
+release_info find_release(rewrite& r, uint32_t exit) {
+  if (r.is(exit, INSN_ADDL))
+    return {r.operand(exit), r.at(exit).prev};
+  if (r.is_dummy_pop(exit)) {
+    uint32_t above = r.at(exit).prev;
+    if (r.is_dummy_pop(above))
+      return {"8,%esp", r.at(above).prev};
+    return {"4,%esp", above};
+  }
+  return {std::nullopt, exit};
 }
 
-// Whether a record strictly between from and to mentions the stack pointer.
-bool mentions_esp_between(const line_node* from, const line_node* to) {
-  for (const line_node* n = from->next; n != to; n = n->next)
-    if (contains(n->text, "esp"))
-      return true;
-  return false;
+// The amount of a matching reservation and release, or -1 after the
+// warning that leaves the frame as it is. Amounts past INT_MAX are
+// refused with the stack-pointer warning: the printed lines could not
+// hold them.
+long long merged_amount(std::string_view release, std::string_view reserve) {
+  if (release != reserve) {
+    write_stderr("Stack adjustment not matching.\n");
+    return -1;
+  }
+  long long amount = 0;
+  size_t i = 0;
+  for (; i < release.size() && release[i] >= '0' && release[i] <= '9'; i++)
+    if (amount <= INT_MAX)
+      amount = amount * 10 + (release[i] - '0');
+  if (release.substr(i) != ",%esp" || amount > INT_MAX) {
+    write_stderr("Not adjusting the stack pointer.\n");
+    return -1;
+  }
+  return amount;
+}
+
+// Save/restore pairs, from the outside in, as long as the merged amount
+// can grow by 4 for each (max_pairs). Without a merged reservation
+// nothing makes up for the dropped pushes, so then the body between them
+// must not reach into the stack. Yields the pairs dropped.
+long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
+                     long long max_pairs, bool merged) {
+  long long pairs = 0;
+  uint32_t push = push_cur, pop = pop_cur;
+  uint32_t inner_push = NO_LINE, inner_pop = NO_LINE;
+  while (pairs < max_pairs && r.is_pair(push, pop)) {
+    pairs++;
+    inner_push = push;
+    inner_pop = pop;
+    push = r.at(push).next;
+    pop = r.at(pop).prev;
+  }
+  if (!merged && pairs > 0)
+    for (uint32_t n = r.at(inner_push).next; n != inner_pop; n = r.at(n).next)
+      if (r.mentions_esp(n))
+        return 0;
+  push = push_cur;
+  pop = pop_cur;
+  for (long long i = 0; i < pairs; i++) {
+    r.at(push).kind = LINE_DROP;
+    r.at(pop).kind = LINE_DROP;
+    push = r.at(push).next;
+    pop = r.at(pop).prev;
+  }
+  return pairs;
 }
 
 }  // namespace
 
 void optimize_block(func_block& block) {
+  rewrite r{block};
   block.stack_adjust = 0;
-  line_node* ret = block.last;
-  if (!match_insn(*ret, "ret"))
+  uint32_t ret = block.last;
+  if (!r.is(ret, INSN_RET))
     fail_corrupted();
 
-  line_node* label = block.first;
-  while (label && !match_insn(*label, "op_"))
-    label = label->next;
-  if (!label)
+  uint32_t label = block.first;
+  while (label != NO_LINE && !r.is(label, INSN_LABEL))
+    label = r.at(label).next;
+  if (label == NO_LINE)
     return;  // no label to anchor the body on: leave the block as it is
-  line_node* body_start = label->next;
+  uint32_t body_start = r.at(label).next;
 
   // The body ends above the exit: an optional release and the pops.
-  line_node* anchor = ret->prev;
-  if (match_insn(*anchor, "addl $") && contains(anchor->text, "esp"))
-    anchor = anchor->prev;
-  while (is_pop(anchor))
-    anchor = anchor->prev;
+  uint32_t anchor = r.at(ret).prev;
+  if (r.is(anchor, INSN_ADDL) && contains(r.text(anchor), "esp"))
+    anchor = r.at(anchor).prev;
+  while (r.is(anchor, INSN_POP))
+    anchor = r.at(anchor).prev;
 
-  sink_pops(label, anchor);
+  sink_pops(r, label, anchor);
 
-  // The release: an "addl $" line, or one or two dummy pops.
-  line_node* exit = ret->prev;
-  line_node* pop_cur = exit;
-  std::optional<std::string_view> release;
-  if (auto op = match_insn(*exit, "addl $")) {
-    release = op;
-    pop_cur = exit->prev;
-  } else if (is_dummy_pop(exit)) {
-    if (is_dummy_pop(exit->prev)) {
-      release = "8,%esp";
-      pop_cur = exit->prev->prev;
-    } else {
-      release = "4,%esp";
-      pop_cur = exit->prev;
-    }
-  }
-  auto reserve = match_insn(*body_start, "subl $");
-  line_node* push_cur = body_start;
+  uint32_t exit = r.at(ret).prev;
+  release_info rel = find_release(r, exit);
+  std::optional<std::string_view> reserve;
+  if (r.is(body_start, INSN_SUBL))
+    reserve = r.operand(body_start);
+  uint32_t push_cur = body_start;
 
   bool merged = false;
   long long amount = 0;
-  if (release && reserve) {
-    if (*release != *reserve) {
-      write_stderr("Stack adjustment not matching.\n");
+  if (rel.operand && reserve) {
+    amount = merged_amount(*rel.operand, *reserve);
+    if (amount < 0)
       return;
-    }
-    std::string_view op = *release;
-    size_t i = 0;
-    for (; i < op.size() && op[i] >= '0' && op[i] <= '9'; i++)
-      if (amount <= INT_MAX)
-        amount = amount * 10 + (op[i] - '0');
-    if (op.substr(i) != ",%esp" || amount > INT_MAX) {
-      write_stderr("Not adjusting the stack pointer.\n");
-      return;
-    }
     merged = true;
-    body_start->kind = LINE_SUBL;
-    push_cur = body_start->next;
-    exit->kind = LINE_ADDL;
-    for (line_node* n = pop_cur->next; n != exit; n = n->next)
-      n->kind = LINE_DROP;  // the first of two dummy pops
+    r.at(body_start).kind = LINE_SUBL;
+    push_cur = r.at(body_start).next;
+    r.at(exit).kind = LINE_ADDL;
+    for (uint32_t n = r.at(rel.pop_cur).next; n != exit; n = r.at(n).next)
+      r.at(n).kind = LINE_DROP;  // the first of two dummy pops
   }
 
-  // Save/restore pairs, from the outside in. The merged amount grows by 4
-  // for each, and never past what the release line can hold.
+  // The merged amount grows by 4 for each pair, and never past what the
+  // release line can hold.
   long long max_pairs = merged ? (INT_MAX - amount) / 4 : LLONG_MAX;
-  long long pairs = 0;
-  line_node* push = push_cur;
-  line_node* pop = pop_cur;
-  line_node* inner_push = nullptr;
-  line_node* inner_pop = nullptr;
-  while (pairs < max_pairs && is_pair(push, pop)) {
-    pairs++;
-    inner_push = push;
-    inner_pop = pop;
-    push = push->next;
-    pop = pop->prev;
-  }
-  // Without a merged reservation nothing makes up for the dropped pushes,
-  // so the body between them must not reach into the stack.
-  if (!merged && pairs > 0 && mentions_esp_between(inner_push, inner_pop))
-    return;
-  push = push_cur;
-  pop = pop_cur;
-  for (long long i = 0; i < pairs; i++) {
-    push->kind = LINE_DROP;
-    pop->kind = LINE_DROP;
-    push = push->next;
-    pop = pop->prev;
-  }
+  long long pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, merged);
   if (merged)
     block.stack_adjust = static_cast<int>(amount + 4 * pairs);
 }

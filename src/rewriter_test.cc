@@ -6,77 +6,76 @@
 #include <string>
 #include <vector>
 
+#include "test_block.h"
+
 namespace {
 
-func_block make_block(block_pool& pool, const std::vector<std::string>& body) {
-  func_block block;
-  block_reset(block, pool);
-  block_append(block, pool, ".globl op_1");
-  block_append(block, pool, "\t.type op_1,@function");
-  block_append(block, pool, "op_1:");
-  for (const std::string& line : body)
-    block_append(block, pool, line);
-  return block;
-}
-
-std::vector<std::string> texts(const func_block& block) {
-  std::vector<std::string> out;
-  for (const line_node* n = block.first; n; n = n->next)
-    out.push_back(n->text);
-  return out;
+void make_block(test_block& t, const std::vector<std::string>& body) {
+  std::vector<std::string> lines = {".globl op_1", "\t.type op_1,@function",
+                                    "op_1:"};
+  lines.insert(lines.end(), body.begin(), body.end());
+  build_block(t, lines);
 }
 
 // Pop sinking exactly as described, one full rescan and one full register
-// test per pop, with the scan bounded by whatever now follows the label.
-void reference_sink(func_block& block) {
-  auto is_pop = [](const line_node* n) {
-    return match_insn(*n, "popl %").has_value();
+// test per pop, with the scan bounded by whatever now follows the label;
+// on plain strings.
+std::vector<std::string> reference_sink(std::vector<std::string> lines) {
+  auto match = [](const std::string& l, std::string_view pattern) {
+    return match_text(l, pattern);
   };
-  line_node* label = block.first;
-  while (!match_insn(*label, "op_"))
-    label = label->next;
-  line_node* anchor = block.last->prev;
-  if (match_insn(*anchor, "addl $") && contains(anchor->text, "esp"))
-    anchor = anchor->prev;
-  while (is_pop(anchor))
-    anchor = anchor->prev;
+  size_t label = 0;
+  while (!match(lines[label], "op_"))
+    label++;
+  size_t anchor = lines.size() - 2;
+  if (match(lines[anchor], "addl $") && contains(lines[anchor], "esp"))
+    anchor--;
+  while (match(lines[anchor], "popl %"))
+    anchor--;
   for (;;) {
     if (anchor == label)
-      return;
-    line_node* p = anchor;
-    while (!is_pop(p)) {
-      if (p == label->next || contains(p->text, ".L") ||
-          contains(p->text, "esp") || contains(p->text, "call"))
-        return;
-      p = p->prev;
+      break;
+    size_t p = anchor;
+    bool found = true;
+    while (!match(lines[p], "popl %")) {
+      if (p == label + 1 || contains(lines[p], ".L") ||
+          contains(lines[p], "esp") || contains(lines[p], "call")) {
+        found = false;
+        break;
+      }
+      p--;
     }
-    std::string_view reg = *match_insn(*p, "popl %");
-    for (line_node* q = anchor; q != p; q = q->prev)
-      if (reg_referenced(*q, reg))
-        return;
-    p->prev->next = p->next;
-    p->next->prev = p->prev;
-    p->prev = anchor;
-    p->next = anchor->next;
-    anchor->next->prev = p;
-    anchor->next = p;
+    if (!found)
+      break;
+    std::string_view reg = *match(lines[p], "popl %");
+    bool used = false;
+    for (size_t q = anchor; q != p && !used; q--)
+      used = reg_referenced(lines[q], reg);
+    if (used)
+      break;
+    // The pop goes directly below the anchor, which moves up by one.
+    std::string pop = lines[p];
+    lines.erase(lines.begin() + static_cast<long>(p));
+    anchor--;
+    lines.insert(lines.begin() + static_cast<long>(anchor) + 1, pop);
   }
+  return lines;
 }
 
-// The list is whole: the same records, linked both ways, first and last
+// The list is whole: every record once, linked both ways, first and last
 // where they were.
-void expect_intact(const func_block& block, size_t count, const line_node* first,
-                   const line_node* last) {
-  EXPECT_EQ(block.first, first);
-  EXPECT_EQ(block.last, last);
+void expect_intact(const test_block& t, size_t count) {
+  EXPECT_EQ(t.block.first, 0u);
+  EXPECT_EQ(t.block.last, count - 1);
   size_t seen = 0;
-  const line_node* prev = nullptr;
-  for (const line_node* n = block.first; n; n = n->next) {
-    EXPECT_EQ(n->prev, prev);
+  uint32_t prev = NO_LINE;
+  for (uint32_t n = t.block.first; n != NO_LINE && seen <= count;
+       n = t.lines[n].next) {
+    EXPECT_EQ(t.lines[n].prev, prev);
     prev = n;
     seen++;
   }
-  EXPECT_EQ(prev, block.last);
+  EXPECT_EQ(prev, t.block.last);
   EXPECT_EQ(seen, count);
 }
 
@@ -96,17 +95,16 @@ void expect_sinking_as_literal(const std::vector<std::string>& vocab,
       body.push_back(exits[rng() % exits.size()]);
     body.push_back("\tret");
 
-    block_pool pool_a, pool_b;
-    func_block a = make_block(pool_a, body);
-    func_block b = make_block(pool_b, body);
-    const line_node* first = a.first;
-    const line_node* last = a.last;
+    test_block a;
+    make_block(a, body);
     testing::internal::CaptureStderr();  // mismatch warnings are expected
-    optimize_block(a);
+    optimize_block(a.block);
     testing::internal::GetCapturedStderr();
-    reference_sink(b);
-    ASSERT_EQ(texts(a), texts(b)) << "case " << iter;
-    expect_intact(a, body.size() + 3, first, last);
+    std::vector<std::string> lines = {".globl op_1", "\t.type op_1,@function",
+                                      "op_1:"};
+    lines.insert(lines.end(), body.begin(), body.end());
+    ASSERT_EQ(texts(a), reference_sink(lines)) << "case " << iter;
+    expect_intact(a, body.size() + 3);
     if (testing::Test::HasFailure())
       return;
   }
@@ -155,10 +153,10 @@ TEST(optimize_block, long_alternation_of_pops_and_plain_lines) {
     body.push_back("\tmovl $" + std::to_string(i) + ",%eax");
   }
   body.push_back("\tret");
-  block_pool pool;
-  func_block block = make_block(pool, body);
-  optimize_block(block);
-  std::vector<std::string> got = texts(block);
+  test_block t;
+  make_block(t, body);
+  optimize_block(t.block);
+  std::vector<std::string> got = texts(t);
   ASSERT_EQ(got.size(), body.size() + 3);
   for (int i = 0; i < 4000; i++) {
     EXPECT_EQ(got[3 + i], "\tmovl $" + std::to_string(i) + ",%eax");

@@ -78,14 +78,14 @@ for sig in default ignore; do
   [ "$(cat "$tmp/out")" = ".globl op_1" ] || { echo "pipe closed early: first line differs"; failed=1; }
 done
 
-# Out of memory: reported like any other failure, not a crash. Under this
-# limit the read buffer for a line of nearly 64 MiB still fits, but not
-# the block's copy of the line. A sanitizer build cannot start under a
-# limit on address space and skips this.
+# Out of memory: reported like any other failure, not a crash. A block is
+# held whole, and under this limit one line of 150 MB in a block does not
+# fit. A sanitizer build cannot start under a limit on address space and
+# skips this.
 if (ulimit -v 115000 && "$bin" </dev/null) >/dev/null 2>&1; then
   (ulimit -v 115000
    { printf '.globl op_1\nop_1:\n\t.ascii "'
-     head -c 66000000 /dev/zero | tr '\0' x
+     head -c 150000000 /dev/zero | tr '\0' x
      printf '"\n\tret\n.Lfe1:\n'; } | "$bin" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
   st=$?
   expect "out of memory" 1 "opslim: memory: Cannot allocate memory"

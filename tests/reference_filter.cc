@@ -1,16 +1,201 @@
 #include "reference_filter.h"
 
-#include <string>
-#include <vector>
+#include <climits>
 
-#include "filter.h"
-#include "rewriter.h"
+#include "lines.h"
 
 namespace {
 
-void put_line(out_buf& out, std::string_view line) {
-  out_put(out, line);
-  out_put(out, "\n", 1);
+constexpr size_t NIL = static_cast<size_t>(-1);
+
+struct ref_node {
+  std::string text;
+  int kind = LINE_KEEP;
+  size_t next = NIL, prev = NIL;
+};
+
+struct ref_block {
+  std::vector<ref_node> nodes;
+  size_t first = NIL, last = NIL;
+  int stack_adjust = 0;
+};
+
+struct ref_fatal {
+  std::string msg;
+};
+
+bool ws(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool has(std::string_view text, std::string_view needle) {
+  return text.find(needle) != std::string_view::npos;
+}
+
+// match_insn as described: the line past its leading whitespace against
+// the pattern over the pattern's length.
+std::optional<std::string_view> match(const ref_node& n, std::string_view pattern) {
+  std::string_view s = n.text;
+  while (!s.empty() && ws(s[0]))
+    s.remove_prefix(1);
+  if (ws_compare(s, pattern, pattern.size()) != 0)
+    return std::nullopt;
+  return s.substr(pattern.size());
+}
+
+bool mentions(const ref_node& n, std::string_view reg) {
+  if (reg.empty() || reg[0] != 'e')
+    throw ref_fatal{"Unknown register?!?\n"};
+  if (has(n.text, reg) || has(n.text, reg.substr(1)))
+    return true;
+  static const char* const HALVES[][3] = {
+      {"eax", "%al", "%ah"}, {"ebx", "%bl", "%bh"},
+      {"ecx", "%cl", "%ch"}, {"edx", "%dl", "%dh"}};
+  for (const auto& row : HALVES)
+    if (reg == row[0])
+      return has(n.text, row[1]) || has(n.text, row[2]);
+  return false;
+}
+
+bool is_pop(const ref_node& n) {
+  return match(n, "popl %").has_value();
+}
+
+bool is_dummy(const ref_node& n) {
+  auto op = match(n, "popl %");
+  return op && (*op == "ecx" || *op == "edx");
+}
+
+// The rewriter, step by step, with one full rescan and one full register
+// test per pop.
+void rewrite(ref_block& b, std::string& err) {
+  auto& N = b.nodes;
+  b.stack_adjust = 0;
+  size_t ret = b.last;
+  if (!match(N[ret], "ret"))
+    throw ref_fatal{"Corrupted assembly file!\n"};
+  size_t label = b.first;
+  while (label != NIL && !match(N[label], "op_"))
+    label = N[label].next;
+  if (label == NIL)
+    return;  // no label: the block stays as recorded
+  size_t body_start = N[label].next;
+
+  size_t anchor = N[ret].prev;
+  if (match(N[anchor], "addl $") && has(N[anchor].text, "esp"))
+    anchor = N[anchor].prev;
+  while (is_pop(N[anchor]))
+    anchor = N[anchor].prev;
+
+  for (;;) {
+    if (anchor == label)
+      break;
+    size_t p = anchor;
+    bool found = false;
+    for (;;) {
+      if (is_pop(N[p])) {
+        found = true;
+        break;
+      }
+      // The scan ends at whatever now follows the label.
+      if (p == N[label].next || has(N[p].text, ".L") ||
+          has(N[p].text, "esp") || has(N[p].text, "call"))
+        break;
+      p = N[p].prev;
+    }
+    if (!found)
+      break;
+    std::string_view reg = *match(N[p], "popl %");
+    bool used = false;
+    for (size_t q = anchor; q != p && !used; q = N[q].prev)
+      used = mentions(N[q], reg);
+    if (used)
+      break;
+    N[N[p].prev].next = N[p].next;
+    N[N[p].next].prev = N[p].prev;
+    N[p].prev = anchor;
+    N[p].next = N[anchor].next;
+    N[N[anchor].next].prev = p;
+    N[anchor].next = p;
+  }
+
+  size_t exit = N[ret].prev;
+  size_t pop_cur = exit;
+  std::optional<std::string> release;
+  if (auto op = match(N[exit], "addl $")) {
+    release = std::string(*op);
+    pop_cur = N[exit].prev;
+  } else if (is_dummy(N[exit])) {
+    if (is_dummy(N[N[exit].prev])) {
+      release = "8,%esp";
+      pop_cur = N[N[exit].prev].prev;
+    } else {
+      release = "4,%esp";
+      pop_cur = N[exit].prev;
+    }
+  }
+  auto reserve = match(N[body_start], "subl $");
+  size_t push_cur = body_start;
+  bool merged = false;
+  long long amount = 0;
+  if (release && reserve) {
+    if (*release != *reserve) {
+      err += "Stack adjustment not matching.\n";
+      return;
+    }
+    size_t i = 0;
+    for (; i < release->size() && (*release)[i] >= '0' && (*release)[i] <= '9'; i++)
+      if (amount <= INT_MAX)  // past it, too large whatever follows
+        amount = amount * 10 + ((*release)[i] - '0');
+    // An amount the printed lines cannot hold is refused as well.
+    if (release->substr(i) != ",%esp" || amount > INT_MAX) {
+      err += "Not adjusting the stack pointer.\n";
+      return;
+    }
+    merged = true;
+    N[body_start].kind = LINE_SUBL;
+    push_cur = N[body_start].next;
+    N[exit].kind = LINE_ADDL;
+    for (size_t n = N[pop_cur].next; n != exit; n = N[n].next)
+      N[n].kind = LINE_DROP;
+  }
+
+  // Pairs from the outside in, while the amount can grow by 4 for each.
+  std::vector<size_t> pairs;
+  size_t push = push_cur, pop = pop_cur;
+  while (!merged || amount + 4 * static_cast<long long>(pairs.size() + 1) <= INT_MAX) {
+    auto po = match(N[pop], "popl %");
+    auto pu = match(N[push], "pushl %");
+    if (!po || !pu || *po != *pu)
+      break;
+    pairs.push_back(push);
+    pairs.push_back(pop);
+    push = N[push].next;
+    pop = N[pop].prev;
+  }
+  // Without a merged frame, dropped pushes must not shift stack accesses
+  // between them.
+  if (!merged && !pairs.empty()) {
+    size_t inner_push = pairs[pairs.size() - 2], inner_pop = pairs.back();
+    for (size_t n = N[inner_push].next; n != inner_pop; n = N[n].next)
+      if (has(N[n].text, "esp"))
+        return;
+  }
+  for (size_t n : pairs)
+    N[n].kind = LINE_DROP;
+  if (merged)
+    b.stack_adjust = static_cast<int>(amount + 4 * static_cast<long long>(pairs.size() / 2));
+}
+
+void print(const ref_block& b, std::string& out) {
+  for (size_t n = b.first; n != NIL; n = b.nodes[n].next) {
+    const ref_node& r = b.nodes[n];
+    if (r.kind == LINE_KEEP)
+      out += r.text + "\n";
+    else if ((r.kind == LINE_ADDL || r.kind == LINE_SUBL) && b.stack_adjust != 0)
+      out += std::string(r.kind == LINE_ADDL ? "\taddl $" : "\tsubl $") +
+             std::to_string(b.stack_adjust) + ",%esp\n";
+  }
 }
 
 }  // namespace
@@ -27,37 +212,49 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   return lines;
 }
 
-void reference_filter(std::string_view input, out_buf& out) {
+reference_result reference_filter(std::string_view input) {
+  reference_result r;
   std::vector<std::string_view> lines = split_lines(input);
-  block_pool pool;
-  func_block block;
-  for (size_t i = 0; i < lines.size(); i++) {
-    if (ws_compare(lines[i], ".globl op_", 10) != 0) {
-      put_line(out, lines[i]);
-      continue;
-    }
-    block_reset(block, pool);
-    int rets = 0;
-    bool allowed = true;
-    for (;;) {
-      if (lines[i] != "#APP" && lines[i] != "#NO_APP") {
-        line_node* n = block_append(block, pool, lines[i]);
-        if (match_insn(*n, "movl %esp,%ebp") || match_insn(*n, "enter")) {
-          write_stderr("GCC failed to eliminate fp: " + block.first->text +
-                       "\n");
-          allowed = false;
-        }
-        if (match_insn(*n, "ret"))
-          rets++;
+  try {
+    for (size_t i = 0; i < lines.size(); i++) {
+      if (ws_compare(lines[i], ".globl op_", 10) != 0) {
+        r.out += std::string(lines[i]) + "\n";
+        continue;
       }
-      if (++i == lines.size())
-        fail_corrupted();
-      if (lines[i].substr(0, 4) == ".Lfe")
-        break;
+      ref_block b;
+      int rets = 0;
+      bool allowed = true;
+      for (;;) {
+        if (lines[i] != "#APP" && lines[i] != "#NO_APP") {
+          ref_node n;
+          n.text = std::string(lines[i]);
+          n.prev = b.last;
+          b.nodes.push_back(n);
+          size_t at = b.nodes.size() - 1;
+          if (b.last != NIL)
+            b.nodes[b.last].next = at;
+          else
+            b.first = at;
+          b.last = at;
+          if (match(b.nodes[at], "movl %esp,%ebp") || match(b.nodes[at], "enter")) {
+            r.err += "GCC failed to eliminate fp: " + b.nodes[b.first].text + "\n";
+            allowed = false;
+          }
+          if (match(b.nodes[at], "ret"))
+            rets++;
+        }
+        if (++i == lines.size())
+          throw ref_fatal{"Corrupted assembly file!\n"};
+        if (lines[i].substr(0, 4) == ".Lfe")
+          break;
+      }
+      if (rets == 1 && allowed)
+        rewrite(b, r.err);
+      print(b, r.out);
+      r.out += std::string(lines[i]) + "\n";
     }
-    if (rets == 1 && allowed)
-      optimize_block(block);
-    print_block(block, out);
-    put_line(out, lines[i]);
+  } catch (const ref_fatal& f) {
+    r.fatal = f.msg;
   }
+  return r;
 }

@@ -1,16 +1,23 @@
-// The filter in its plainest form: every line of a block gets a record of
-// its own, and the rewriter sees them all. The filter itself records only
-// the lines the rewriter can reach; the tests hold it to this one.
+// The filter in its plainest form, written from the description alone:
+// the input split into lines, each block a list of records that own their
+// text, every decision taken by matching the text anew. It shares no code
+// with the filter but ws_compare, the description's own comparison, so
+// that the filter's reader, scanner, decoding, rewriter and printer are
+// all held to it.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
-
-#include "io.h"
 
 // Lines without their line feeds; a last line without one counts too.
 std::vector<std::string_view> split_lines(std::string_view text);
 
-// Filters input into out; the fatal endings go through die() as in the
-// filter.
-void reference_filter(std::string_view input, out_buf& out);
+struct reference_result {
+  std::string out;                   // standard output
+  std::string err;                   // the warnings, in their order
+  std::optional<std::string> fatal;  // the fatal diagnostic, if one ends it
+};
+
+reference_result reference_filter(std::string_view input);

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Writes fuzz cases made of the golden inputs and the examples to DIR: each
+# behind the four bytes that choose the buffer and read sizes and the
+# scanner (see fuzz_filter.cc), once with tiny buffers and odd reads, once
+# with the program's own sizes. With "small", inputs above 32 KiB are left
+# out: every input derived from them would be as slow, and fuzz.cases runs
+# them anyway.
+# Usage: seeds.sh SOURCE_DIR DIR all|small
+src=$1
+dir=$2
+which=$3
+rm -rf "$dir"
+mkdir -p "$dir" || exit 1
+for f in "$src"/tests/cases/*/input.s "$src"/examples/*.s; do
+  size=$(wc -c <"$f")
+  [ "$which" = small ] && [ "$size" -gt 32768 ] && continue
+  name=$(basename "$(dirname "$f")")-$(basename "$f" .s)
+  { printf '\003\000\006\000'; cat "$f"; } >"$dir/$name-tiny"
+  { printf '\045\013\100\001'; cat "$f"; } >"$dir/$name-odd"
+  { printf '\377\377\377\002'; cat "$f"; } >"$dir/$name-own"
+done

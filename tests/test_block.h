@@ -1,0 +1,44 @@
+// Blocks built from lines as the filter records them, for the unit tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lines.h"
+
+struct test_block {
+  std::string text;              // the lines, each with its line feed
+  std::vector<line_node> lines;  // their records, in order
+  func_block block;              // points into both: not to be copied
+};
+
+inline void build_block(test_block& t, const std::vector<std::string>& lines) {
+  t.text.clear();
+  t.lines.clear();
+  for (const std::string& l : lines) {
+    line_node n;
+    n.next = static_cast<uint32_t>(t.lines.size() + 1);
+    n.prev = t.lines.empty() ? NO_LINE : static_cast<uint32_t>(t.lines.size() - 1);
+    n.kind = LINE_KEEP;
+    n.insn = static_cast<unsigned>(decode_insn(skip_space(l))) & 0xf;
+    n.text_bits = 0;
+    n.start = t.text.size() & ((uint64_t{1} << 48) - 1);
+    n.size = l.size();
+    t.lines.push_back(n);
+    t.text += l + "\n";
+  }
+  t.lines.back().next = NO_LINE;
+  t.block = func_block{};
+  t.block.first = 0;
+  t.block.last = static_cast<uint32_t>(t.lines.size() - 1);
+  t.block.text = t.text.data();
+  t.block.lines = t.lines.data();
+}
+
+// The texts of the block's records, in the order of the list.
+inline std::vector<std::string> texts(const test_block& t) {
+  std::vector<std::string> out;
+  for (uint32_t i = t.block.first; i != NO_LINE; i = t.lines[i].next)
+    out.push_back(std::string(text_of(t.block, t.lines[i])));
+  return out;
+}
