@@ -106,9 +106,37 @@ size_t last_newline(const line_cursor& c) {
   return NONE;
 }
 
+// The records of the block in hand. Large arrays grow in place (the C
+// library remaps them), so that a block of millions of lines needs no
+// second copy of its records.
+struct record_array {
+  line_node* data = nullptr;
+  size_t size = 0;
+  size_t cap = 0;
+
+  line_node& operator[](size_t i) { return data[i]; }
+  line_node& back() { return data[size - 1]; }
+};
+
+void records_grow(record_array& a) {
+  size_t cap = a.cap ? a.cap * 2 : 1024;
+  if (cap >= NO_LINE)
+    fail_memory();  // links could not name them
+  void* p = realloc(a.data, cap * sizeof(line_node));
+  if (!p)
+    fail_memory();
+  a.data = static_cast<line_node*>(p);
+  a.cap = cap;
+}
+
+void records_free(record_array& a) {
+  free(a.data);
+  a = record_array{};
+}
+
 struct filter_state {
   line_cursor cur;
-  std::vector<line_node> lines;  // the records of the block in hand
+  record_array lines;  // the records of the block in hand
   int ret_count = 0;
   bool rewrite_allowed = true;
   char last = '\n';  // the last byte copied out
@@ -185,103 +213,165 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
   return false;
 }
 
-// Counts the "ret" lines, warns of each frame-pointer set-up and yields
-// what the line is to the rewriter; s is the line past its leading
-// whitespace. The first byte settles nearly every line. Of the many movl
-// lines, only those with more whitespace or "%es" after "movl" and one
-// whitespace byte can match "movl %esp,%ebp".
-int note_line(filter_state& st, const char* block, std::string_view s) {
-  bool frame = false;
-  switch (s.empty() ? '\0' : s[0]) {
-    case 'p':
-    case 'a':
-    case 's':
-    case 'o':
-      return decode_insn(s);
-    case 'r': {
-      int insn = decode_insn(s);
-      if (insn == INSN_RET)
-        st.ret_count++;
-      return insn;
-    }
-    case 'm':
-      frame = s.size() >= 14 &&
-              (is_space(s[5]) || s.substr(5, 3) == "%es") &&
-              match_rest(s, "movl %esp,%ebp");
-      break;
-    case 'e':
-      frame = match_rest(s, "enter").has_value();
-      break;
-    default:
-      return INSN_OTHER;
-  }
-  if (frame) {
-    std::string msg = "GCC failed to eliminate fp: ";
-    msg.append(block, st.lines[0].size);
-    msg += '\n';
-    write_stderr(msg);
-    st.rewrite_allowed = false;
-  }
-  return INSN_OTHER;
+// Warns of a frame-pointer set-up in the block at in.pos, naming its
+// first line.
+void warn_frame(input_reader& in, filter_state& st) {
+  std::string msg = "GCC failed to eliminate fp: ";
+  msg.append(reader_data(in), st.lines[0].size);
+  msg += '\n';
+  write_stderr(msg);
+  st.rewrite_allowed = false;
 }
 
-// Records the line [at, at + len) of the block at in.pos.
-void record_line(input_reader& in, filter_state& st, size_t at, size_t len) {
-  const char* block = reader_data(in);
-  const char* s = block + at;
-  if (s[0] == '#' && is_marker(s, len))
-    return;
+// What the first byte past a line's leading whitespace says: most lines
+// need nothing more.
+enum : uint8_t { FIRST_PLAIN = 0, FIRST_MOVL = 1, FIRST_OTHER = 2 };
+
+struct first_table {
+  uint8_t of[256] = {};
+  constexpr first_table() {
+    of['m'] = FIRST_MOVL;
+    for (unsigned char c : {'p', 'a', 's', 'r', 'o', 'e', '#'})
+      of[c] = FIRST_OTHER;
+  }
+};
+constexpr first_table FIRST;
+
+// The lines whose first byte past the whitespace is not plain: markers
+// (at the very start), the rewriter's patterns, "ret" and "enter". Yields
+// the kind to record, or -1 for a marker, which is not recorded.
+int note_other(input_reader& in, filter_state& st, const char* s, size_t i,
+               size_t len) {
+  if (i == 0 && s[0] == '#')
+    return is_marker(s, len) ? -1 : INSN_OTHER;
+  std::string_view rest(s + i, len - i);
+  if (s[i] == 'e') {
+    if (is_frame_setup(rest))
+      warn_frame(in, st);
+    return INSN_OTHER;
+  }
+  int insn = decode_insn(rest);
+  st.ret_count += insn == INSN_RET;
+  return insn;
+}
+
+// Records the line [at, at + len) of the block at in.pos, unless it is a
+// marker: what it is to the rewriter, counting the "ret" lines and warning
+// of each frame-pointer set-up. The first byte past the leading
+// whitespace settles nearly every line. s is the line; the byte after it
+// is readable.
+__attribute__((always_inline)) inline void record_line(
+    input_reader& in, filter_state& st, const char* s, size_t at, size_t len) {
   size_t i = 0;
-  while (i < len && is_space(s[i]))
-    i++;
-  size_t count = st.lines.size();
-  if (count >= NO_LINE - 1)
-    fail_memory();
-  line_node n;
+  unsigned char c = s[0];
+  if (c == '\t') {
+    i = 1;
+    c = s[1];
+  }
+  if (is_space(c)) {
+    while (i < len && is_space(s[i]))
+      i++;
+    c = s[i];
+  }
+  int insn = INSN_OTHER;
+  uint8_t first = i < len ? FIRST.of[c] : uint8_t{FIRST_PLAIN};
+  if (first == FIRST_MOVL) {
+    // Of the many movl lines, only those with "%esp," or more whitespace
+    // after "movl" and its gap can match "movl %esp,%ebp".
+    if (len - i >= 14 && is_space(s[i + 4]) &&
+        (is_space(s[i + 5]) || memcmp(s + i + 5, "%esp,", 5) == 0) &&
+        is_frame_setup(std::string_view(s + i, len - i)))
+      warn_frame(in, st);
+  } else if (first == FIRST_OTHER) {
+    insn = note_other(in, st, s, i, len);
+    if (insn < 0)
+      return;
+  }
+  size_t count = st.lines.size;
+  if (count == st.lines.cap)
+    records_grow(st.lines);
+  line_node& n = st.lines.data[count];
   n.next = static_cast<uint32_t>(count + 1);
-  n.prev = count ? static_cast<uint32_t>(count - 1) : NO_LINE;
+  n.prev = static_cast<uint32_t>(count - 1);  // NO_LINE for the first
   n.kind = LINE_KEEP;
-  n.insn = INSN_OTHER;
+  n.insn = static_cast<unsigned>(insn) & 0xf;
   n.text_bits = 0;
   n.start = at & START_MASK;
   n.size = len;
-  st.lines.push_back(n);
-  int insn = note_line(st, block, std::string_view(s + i, len - i));
-  st.lines.back().insn = static_cast<unsigned>(insn) & 0xf;
+  st.lines.size = count + 1;
+}
+
+// The last line of the input, without a line feed, inside a block: it is
+// noted, and the input ends inside the block.
+[[noreturn]] __attribute__((noinline)) void record_last_line(
+    input_reader& in, filter_state& st, size_t at) {
+  record_line(in, st, reader_data(in) + at, at, reader_avail(in) - at);
+  fail_corrupted();
 }
 
 // Reads the block that opens at in.pos into st.lines, up to its ".Lfe"
 // line, whose place (from in.pos) it yields. The input ending inside the
 // block is fatal, after its last line is noted.
 size_t collect_block(input_reader& in, filter_state& st) {
-  st.lines.clear();
+  st.lines.size = 0;
   st.ret_count = 0;
   st.rewrite_allowed = true;
+  line_cursor& c = st.cur;
+  const char* data = reader_data(in);
+  size_t avail = reader_avail(in);
   size_t at = 0;  // where the line in hand starts
+  // The line feeds of the stretch's word k not yet taken; the stretch
+  // starts at win.
+  size_t win = 0, k = 0;
+  uint64_t bits = 0;
+  bool fresh = true;  // k and bits are to be found for at
   for (;;) {
-    if (at == reader_avail(in) && !reader_fill(in))
-      fail_corrupted();  // the input ends inside the block
-    if (at > 0 && reader_data(in)[at] == '.') {
+    if (at == avail) {
+      if (!reader_fill(in))
+        fail_corrupted();  // the input ends inside the block
+      data = reader_data(in);
+      avail = reader_avail(in);
+    }
+    if (data[at] == '.' && at > 0) {
       // A ".Lfe" line closes the block; four bytes tell, and the line is
       // not read further.
-      while (reader_avail(in) - at < 4 &&
-             !memchr(reader_data(in) + at, '\n', reader_avail(in) - at) &&
+      while (avail - at < 4 && !memchr(data + at, '\n', avail - at) &&
              reader_fill(in)) {
+        data = reader_data(in);
+        avail = reader_avail(in);
       }
-      if (reader_avail(in) - at >= 4 &&
-          memcmp(reader_data(in) + at, ".Lfe", 4) == 0)
+      if (avail - at >= 4 && memcmp(data + at, ".Lfe", 4) == 0)
         break;
     }
-    size_t nl = find_newline(st.cur, at);
-    while (nl == NONE) {
-      if (!cursor_advance(in, st.cur)) {
-        // The last line has no line feed, and the block no end.
-        record_line(in, st, at, reader_avail(in) - at);
-        fail_corrupted();
+    // The line feed that ends the line.
+    size_t nl;
+    for (;;) {
+      if (bits) {
+        nl = win + 64 * k + static_cast<size_t>(__builtin_ctzll(bits));
+        bits &= bits - 1;
+        break;
       }
-      nl = find_newline(st.cur, at);
+      if (!fresh && ++k * 64 < c.win_size) {
+        bits = c.nl[k];
+        continue;
+      }
+      nl = find_newline(c, at);
+      if (nl == NONE) {
+        if (!cursor_advance(in, c))
+          record_last_line(in, st, at);
+        data = reader_data(in);
+        avail = reader_avail(in);
+        fresh = true;
+        continue;
+      }
+      win = static_cast<size_t>(c.win);
+      size_t off = nl - win;
+      k = off / 64;
+      bits = c.nl[k] & (~uint64_t{1} << (off % 64));
+      fresh = false;
+      break;
     }
-    record_line(in, st, at, nl - at);
+    record_line(in, st, data + at, at, nl - at);
     at = nl + 1;
   }
   st.lines.back().next = NO_LINE;
@@ -295,16 +385,16 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   size_t close = collect_block(in, st);
   func_block block;
   block.first = 0;
-  block.last = static_cast<uint32_t>(st.lines.size() - 1);
+  block.last = static_cast<uint32_t>(st.lines.size - 1);
   block.text = reader_data(in);
-  block.lines = st.lines.data();
+  block.lines = st.lines.data;
   if (st.ret_count == 1 && st.rewrite_allowed)
     optimize_block(block);
   print_block(block, out);
   forget(in, st, close);
   st.last = '\n';
-  if (st.lines.capacity() > LINES_KEEP)
-    std::vector<line_node>().swap(st.lines);
+  if (st.lines.cap > LINES_KEEP)
+    records_free(st.lines);
   reader_shrink(in);
 }
 
@@ -347,6 +437,11 @@ void print_block(const func_block& block, out_buf& out) {
 
 void run_filter(input_reader& in, out_buf& out) {
   filter_state st;
+  // The records are freed also when a fatal ending unwinds (tests).
+  struct free_records {
+    record_array& a;
+    ~free_records() { records_free(a); }
+  } keep{st.lines};
   while (copy_lines(in, out, st))
     filter_block(in, out, st);
   if (st.last != '\n')

@@ -120,6 +120,10 @@ inline std::optional<std::string_view> match_insn(const func_block& b,
 // Which INSN_ pattern s, a line past its leading whitespace, matches.
 int decode_insn(std::string_view s);
 
+// Whether s, a line past its leading whitespace, matches "movl %esp,%ebp"
+// or "enter": the handler sets up a frame pointer.
+bool is_frame_setup(std::string_view s);
+
 // The pattern of an INSN_ kind ("popl %" for INSN_POP).
 std::string_view insn_pattern(int insn);
 

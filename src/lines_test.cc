@@ -120,6 +120,9 @@ TEST(match_insn, agrees_with_ws_compare_past_the_leading_whitespace) {
     for (int k = INSN_POP; k <= INSN_LABEL; k++)
       ASSERT_EQ(insn == k, match_text(text, insn_pattern(k)).has_value())
           << "text '" << text << "' kind " << k;
+    ASSERT_EQ(is_frame_setup(s), match_text(text, "movl %esp,%ebp") ||
+                                     match_text(text, "enter"))
+        << "text '" << text << "'";
   }
 }
 

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs one golden case directory through the binary, once with the listing
-# named on the command line and once on standard input. Each run must give
+# Runs one golden case directory through the binary: with the listing
+# named on the command line, on standard input, and through a pipe whose
+# writer delivers it in pieces of 7 bytes. Each run must give
 # exactly the case's stdout and stderr (a missing stderr means none) and
 # end as its file "ending" says: "status N" or "abort".
 bin=$1
@@ -12,12 +13,14 @@ want_end=$(cat "$dir/ending") || exit 1
 if [ -f "$dir/stderr" ]; then cp "$dir/stderr" "$tmp/want_err"; else : >"$tmp/want_err"; fi
 failed=0
 
-for mode in file stdin; do
+for mode in file stdin pipe; do
   # The subshell keeps the shell's own note of an abort out of the capture.
   if [ $mode = file ]; then
     ("$bin" "$dir/input.s" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
-  else
+  elif [ $mode = stdin ]; then
     ("$bin" <"$dir/input.s" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
+  else
+    (dd if="$dir/input.s" bs=7 2>/dev/null | "$bin" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
   fi
   st=$?
   case $st in
