@@ -220,6 +220,53 @@ STANDIN_LISTING="$tmp/cut.s" cmake_build cut "$tmp/cut-cmake-src" "$tmp/cut-cmak
 grep -q 'Corrupted assembly file!' "$tmp/cut-cmake.log" || fail "cmake package, fresh build: no word of the abort"
 no_output "cmake package, fresh build after an abort" "$(dirname "$tmp/cut-cmake/$CMAKE_OBJECT")" handlers
 
+# The flags that opslim_add_handlers() takes from the target reach the
+# compiler: definitions (one with a space and quotes), include directories
+# (one with a space), options, those of a linked library, and the flags of
+# the configuration (a quoted one with a >, and a comma). The real compiler
+# writes for the machine itself here, so that the C file can check them; a
+# changed header builds again.
+f="$tmp/flags-src"
+mkdir -p "$f/inc" "$f/inc dir"
+cat >"$f/CMakeLists.txt" <<'EOS'
+cmake_minimum_required(VERSION 3.25)
+project(flags LANGUAGES C)
+find_package(opslim REQUIRED)
+add_library(passed_on INTERFACE)
+target_compile_definitions(passed_on INTERFACE FROM_LINKED=1)
+add_library(flags STATIC other.c)
+target_link_libraries(flags PRIVATE passed_on)
+target_include_directories(flags PRIVATE inc "inc dir")
+target_compile_definitions(flags PRIVATE "GREETING=\"a b\"" PLAIN)
+target_compile_options(flags PRIVATE -DFROM_OPTIONS=1)
+opslim_add_handlers(flags SOURCES h.c)
+EOS
+cat >"$f/h.c" <<'EOS'
+#include "plain.h"
+#include "spaced.h"
+#if !defined(PLAIN) || !FROM_LINKED || !FROM_OPTIONS || !FROM_CONFIG
+#error a flag is missing
+#endif
+const char *greeting = GREETING;
+int op_value(void) { return PLAIN_H + SPACED_H; }
+EOS
+echo '#define PLAIN_H 1' >"$f/inc/plain.h"
+echo '#define SPACED_H 2' >"$f/inc dir/spaced.h"
+echo 'int other(void) { return 0; }' >"$f/other.c"
+if "$cmake" -S "$f" -B "$tmp/flags" -G "$generator" -DCMAKE_PREFIX_PATH="$tmp/prefix" \
+     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_C_FLAGS_DEBUG='-DFROM_CONFIG=(2>1)' -Wa,--noexecstack" \
+     >"$tmp/flags.log" 2>&1 && "$cmake" --build "$tmp/flags" >>"$tmp/flags.log" 2>&1; then
+  nm "$tmp/flags/opslim/flags/h.o" 2>/dev/null | grep -q ' T op_value$' ||
+    fail "cmake package, target's flags: the object does not define op_value"
+  pause_and_stamp "$tmp/stamp"
+  touch "$f/inc dir/spaced.h"
+  "$cmake" --build "$tmp/flags" >>"$tmp/flags.log" 2>&1 || fail "cmake package, target's flags: the rebuild failed"
+  newer "$tmp/flags/opslim/flags/h.o" "$tmp/stamp" ||
+    fail "cmake package, target's flags: a changed header does not build again"
+else
+  fail "cmake package, target's flags: the build failed:"; cat "$tmp/flags.log"
+fi
+
 printf 'int f(int x) { return x + 1; }\n' >"$tmp/probe.c"
 if cc -m32 -S -o "$tmp/probe.s" "$tmp/probe.c" 2>/dev/null &&
    as --32 -o "$tmp/probe.o" "$tmp/probe.s" 2>/dev/null; then
