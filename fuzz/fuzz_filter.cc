@@ -39,6 +39,9 @@ constexpr std::string_view UNKNOWN_REGISTER = "Unknown register?!?\n";
 constexpr size_t TIMED_SIZE = 64 * 1024;
 constexpr auto TIME_LIMIT = std::chrono::seconds(1);
 
+// Inputs up to this size are compared with the reference filter.
+constexpr size_t REFERENCE_SIZE = 16 * 1024;
+
 [[noreturn]] void finding(const char* what) {
   // The sanitizer's report channel still reaches the log when libFuzzer
   // has closed standard error (-close_fd_mask=2).
@@ -257,8 +260,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   check_output(input, got, fatal);
 
-  reference_result want = reference_filter(input);
-  if (got != want.out || fatal != want.fatal)
-    finding("the output differs from the reference filter's");
+  // The reference rescans for every pop, which a large listing of many
+  // pops makes slow; the unit tests hold large listings to it.
+  if (input.size() <= REFERENCE_SIZE) {
+    reference_result want = reference_filter(input);
+    if (got != want.out || fatal != want.fatal)
+      finding("the output differs from the reference filter's");
+  }
   return 0;
 }

@@ -240,10 +240,10 @@ constexpr first_table FIRST;
 // The lines whose first byte past the whitespace is not plain: markers
 // (at the very start), the rewriter's patterns, "ret" and "enter". Yields
 // the kind to record, or -1 for a marker, which is not recorded.
-int note_other(input_reader& in, filter_state& st, const char* s, size_t i,
-               size_t len) {
-  if (i == 0 && s[0] == '#')
-    return is_marker(s, len) ? -1 : INSN_OTHER;
+inline int note_other(input_reader& in, filter_state& st, const char* s,
+                      size_t i, size_t len) {
+  if (s[i] == '#')
+    return i == 0 && is_marker(s, len) ? -1 : INSN_OTHER;
   std::string_view rest(s + i, len - i);
   if (s[i] == 'e') {
     if (is_frame_setup(rest))
@@ -411,28 +411,28 @@ void print_block(const func_block& block, out_buf& out) {
   // Records that follow each other in the input as in the list go out as
   // one run of the block's bytes, line feeds included.
   const char* run = block.text;
-  size_t run_size = 0;
-  for (uint32_t i = block.first; i != NO_LINE; i = block.lines[i].next) {
+  const char* run_end = block.text;
+  for (uint32_t i = block.first; i != NO_LINE;) {
     const line_node& n = block.lines[i];
+    i = n.next;
+    const char* t = block.text + n.start;
     if (n.kind == LINE_KEEP) {
-      const char* t = block.text + n.start;
-      if (t != run + run_size) {
-        out_put(out, run, run_size);
+      if (t != run_end) {
+        out_put(out, run, static_cast<size_t>(run_end - run));
         run = t;
-        run_size = 0;
       }
-      run_size += n.size + 1;
+      run_end = t + n.size + 1;
       continue;
     }
-    out_put(out, run, run_size);
-    run_size = 0;
+    out_put(out, run, static_cast<size_t>(run_end - run));
+    run = run_end = t;
     if ((n.kind == LINE_ADDL || n.kind == LINE_SUBL) && !amount.empty()) {
       out_put(out, n.kind == LINE_ADDL ? "\taddl $" : "\tsubl $");
       out_put(out, amount);
       out_put(out, ",%esp\n");
     }
   }
-  out_put(out, run, run_size);
+  out_put(out, run, static_cast<size_t>(run_end - run));
 }
 
 void run_filter(input_reader& in, out_buf& out) {

@@ -61,62 +61,6 @@ std::string_view insn_pattern(int insn) {
   }
 }
 
-namespace {
-
-// The four bytes at p as one word, in the order they stand.
-inline uint32_t word4(const char* p) {
-  uint32_t w;
-  memcpy(&w, p, 4);
-  return w;
-}
-
-constexpr uint32_t WORD(const char (&s)[5]) {
-  return static_cast<uint32_t>(static_cast<unsigned char>(s[0])) |
-         static_cast<uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
-         static_cast<uint32_t>(static_cast<unsigned char>(s[2])) << 16 |
-         static_cast<uint32_t>(static_cast<unsigned char>(s[3])) << 24;
-}
-
-// Whether s holds the four-byte word w at its start, then after skip more
-// bytes a whitespace byte, then mark or whitespace: the patterns "popl %",
-// "pushl %", "addl $" and "subl $" as ws_compare matches them. A second
-// whitespace byte opens a gap that uses up the position of the mark.
-inline bool word_gap_mark(std::string_view s, uint32_t w, size_t skip,
-                          char mark) {
-  size_t n = 4 + skip;
-  return s.size() >= n + 2 && word4(s.data()) == w && is_space(s[n]) &&
-         (s[n + 1] == mark || is_space(s[n + 1]));
-}
-
-}  // namespace
-
-int decode_insn(std::string_view s) {
-  // The patterns differ in their first two bytes, so a line matches one
-  // at most; those without whitespace match only exactly.
-  if (s.empty())
-    return INSN_OTHER;
-  switch (s[0]) {
-    case 'p':
-      if (word_gap_mark(s, WORD("popl"), 0, '%'))
-        return INSN_POP;
-      return word_gap_mark(s, WORD("push"), 1, '%') && s[4] == 'l'
-                 ? INSN_PUSH
-                 : INSN_OTHER;
-    case 'a':
-      return word_gap_mark(s, WORD("addl"), 0, '$') ? INSN_ADDL : INSN_OTHER;
-    case 's':
-      return word_gap_mark(s, WORD("subl"), 0, '$') ? INSN_SUBL : INSN_OTHER;
-    case 'r':
-      return s.size() >= 3 && s[1] == 'e' && s[2] == 't' ? INSN_RET
-                                                         : INSN_OTHER;
-    case 'o':
-      return s.size() >= 3 && s[1] == 'p' && s[2] == '_' ? INSN_LABEL
-                                                         : INSN_OTHER;
-    default:
-      return INSN_OTHER;
-  }
-}
-
 bool is_frame_setup(std::string_view s) {
   if (s.size() >= 5 && s[0] == 'e')
     return word4(s.data() + 1) == WORD("nter");
@@ -132,21 +76,25 @@ bool is_frame_setup(std::string_view s) {
 
 unsigned text_bits(const func_block& b, line_node& n) {
   if (!(n.text_bits & TEXT_KNOWN)) {
-    // One pass: each ".L", "esp" and "call" starts with one of three bytes.
+    // One pass: each ".L", "esp" and "call" starts with one of three
+    // bytes, rare in a line. The bytes after the line are readable.
+    static constexpr struct trigger_table {
+      bool of[256] = {};
+      constexpr trigger_table() { of['.'] = of['e'] = of['c'] = true; }
+    } TRIGGER;
     const char* t = b.text + n.start;
-    size_t size = n.size;
+    const char* end = t + n.size;
     unsigned bits = TEXT_KNOWN;
-    for (size_t i = 0; i < size; i++) {
-      char c = t[i];
-      if (c == '.' && i + 1 < size && t[i + 1] == 'L') {
-        bits |= TEXT_STOP;
-      } else if (c == 'e' && i + 2 < size && t[i + 1] == 's' && t[i + 2] == 'p') {
+    for (const char* p = t; p < end; p++) {
+      if (!TRIGGER.of[static_cast<unsigned char>(*p)])
+        continue;
+      std::string_view rest(p, static_cast<size_t>(end - p));
+      if (rest.substr(0, 3) == "esp") {
         bits |= TEXT_STOP | TEXT_ESP;
         break;
-      } else if (c == 'c' && i + 3 < size && t[i + 1] == 'a' && t[i + 2] == 'l' &&
-                 t[i + 3] == 'l') {
-        bits |= TEXT_STOP;
       }
+      if (rest.substr(0, 2) == ".L" || rest.substr(0, 4) == "call")
+        bits |= TEXT_STOP;
     }
     n.text_bits = bits & 0xff;
   }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -117,8 +118,59 @@ inline std::optional<std::string_view> match_insn(const func_block& b,
   return match_text(text_of(b, line), pattern);
 }
 
-// Which INSN_ pattern s, a line past its leading whitespace, matches.
-int decode_insn(std::string_view s);
+
+// The four bytes at p as one word, in the order they stand.
+inline uint32_t word4(const char* p) {
+  uint32_t w;
+  memcpy(&w, p, 4);
+  return w;
+}
+
+constexpr uint32_t WORD(const char (&s)[5]) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(s[0])) |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[2])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[3])) << 24;
+}
+
+// Whether s holds the four-byte word w at its start, then after skip more
+// bytes a whitespace byte, then mark or whitespace: the patterns "popl %",
+// "pushl %", "addl $" and "subl $" as ws_compare matches them. A second
+// whitespace byte opens a gap that uses up the position of the mark.
+inline bool word_gap_mark(std::string_view s, uint32_t w, size_t skip,
+                          char mark) {
+  size_t n = 4 + skip;
+  return s.size() >= n + 2 && word4(s.data()) == w && is_space(s[n]) &&
+         (s[n + 1] == mark || is_space(s[n + 1]));
+}
+
+// Which INSN_ pattern s, a line past its leading whitespace, matches. The
+// patterns differ in their first two bytes, so a line matches one at
+// most; those without whitespace match only exactly.
+inline int decode_insn(std::string_view s) {
+  if (s.empty())
+    return INSN_OTHER;
+  switch (s[0]) {
+    case 'p':
+      if (word_gap_mark(s, WORD("popl"), 0, '%'))
+        return INSN_POP;
+      return word_gap_mark(s, WORD("push"), 1, '%') && s[4] == 'l'
+                 ? INSN_PUSH
+                 : INSN_OTHER;
+    case 'a':
+      return word_gap_mark(s, WORD("addl"), 0, '$') ? INSN_ADDL : INSN_OTHER;
+    case 's':
+      return word_gap_mark(s, WORD("subl"), 0, '$') ? INSN_SUBL : INSN_OTHER;
+    case 'r':
+      return s.size() >= 3 && s[1] == 'e' && s[2] == 't' ? INSN_RET
+                                                         : INSN_OTHER;
+    case 'o':
+      return s.size() >= 3 && s[1] == 'p' && s[2] == '_' ? INSN_LABEL
+                                                         : INSN_OTHER;
+    default:
+      return INSN_OTHER;
+  }
+}
 
 // Whether s, a line past its leading whitespace, matches "movl %esp,%ebp"
 // or "enter": the handler sets up a frame pointer.
