@@ -136,6 +136,8 @@ void records_free(record_array& a) {
 
 struct filter_state {
   line_cursor cur;
+  filter_report* rep = nullptr;  // with --report
+  filter_summary seen;
   record_array lines;  // the records of the block in hand
   int ret_count = 0;
   bool rewrite_allowed = true;
@@ -159,12 +161,47 @@ void forget(input_reader& in, filter_state& st, size_t n) {
   st.cur.win -= static_cast<int64_t>(n);
 }
 
+size_t count_lines(const char* p, size_t n) {
+  size_t lines = 0;
+  for (const char* end = p + n; (p = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p))));
+       p++)
+    lines++;
+  return lines;
+}
+
+// Whether the n bytes at p, which follow the byte before, hold a line
+// that a current GCC writes for an op_ function: a tab, maybe more
+// blanks, ".globl", blanks and "op_".
+bool has_current_layout(const char* p, size_t n, char before) {
+  std::string_view s(p, n);
+  for (size_t at = s.find(".globl"); at != std::string_view::npos;
+       at = s.find(".globl", at + 1)) {
+    size_t start = at;
+    while (start > 0 && (s[start - 1] == ' ' || s[start - 1] == '\t'))
+      start--;
+    bool line_start = start == 0 ? before == '\n' : s[start - 1] == '\n';
+    if (!line_start || start == at || s[start] != '\t')
+      continue;
+    size_t i = at + 6;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+      i++;
+    if (i > at + 6 && s.substr(i, 3) == "op_")
+      return true;
+  }
+  return false;
+}
+
 // Copies out the first n bytes still needed and forgets them.
 void release(input_reader& in, out_buf& out, filter_state& st, size_t n) {
   if (n == 0)
     return;
-  out_put(out, reader_data(in), n);
-  st.last = reader_data(in)[n - 1];
+  const char* p = reader_data(in);
+  out_put(out, p, n);
+  if (st.rep)
+    st.rep->line_no += count_lines(p, n);
+  if (!st.seen.any_block && !st.seen.current_layout)
+    st.seen.current_layout = has_current_layout(p, n, st.last);
+  st.last = p[n - 1];
   forget(in, st, n);
 }
 
@@ -230,7 +267,7 @@ enum : uint8_t { FIRST_PLAIN = 0, FIRST_MOVL = 1, FIRST_OTHER = 2 };
 struct first_table {
   uint8_t of[256] = {};
   constexpr first_table() {
-    of['m'] = FIRST_MOVL;
+    of[static_cast<unsigned char>('m')] = FIRST_MOVL;
     for (unsigned char c : {'p', 'a', 's', 'r', 'o', 'e', '#'})
       of[c] = FIRST_OTHER;
   }
@@ -378,19 +415,86 @@ size_t collect_block(input_reader& in, filter_state& st) {
   return at;
 }
 
+// "N things", or "1 thing".
+std::string count_of(long long n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// The report's line on the handler just printed: what was done to it, or
+// why it was left as read.
+void report_block(filter_state& st, const func_block& block,
+                  const rewrite_result* res) {
+  filter_report& rep = *st.rep;
+  std::string_view opening = text_of(block, block.lines[0]);
+  std::string_view name = skip_space(opening.substr(6));
+  for (size_t i = 0; i < name.size(); i++)
+    if (is_space(name[i]))
+      name = name.substr(0, i);
+  std::string what;
+  long long fewer = 0;
+  if (!st.rewrite_allowed) {
+    what = "left as read: frame pointer";
+  } else if (st.ret_count != 1) {
+    what = st.ret_count == 0 ? "left as read: no ret"
+                             : "left as read: " + std::to_string(st.ret_count) +
+                                   " ret lines";
+  } else if (res->outcome == REWRITE_NO_LABEL) {
+    what = "left as read: no label";
+  } else {
+    std::string why;
+    if (res->outcome == REWRITE_MISMATCH)
+      why = "stack adjustment not matching (" + std::string(res->reserve) +
+            " / " + std::string(res->release) + ")";
+    else if (res->outcome == REWRITE_NOT_ESP)
+      why = "not adjusting the stack pointer (" + std::string(res->release) + ")";
+    for (uint32_t i = block.first; i != NO_LINE; i = block.lines[i].next) {
+      int kind = block.lines[i].kind;
+      fewer += kind == LINE_DROP ||
+               ((kind == LINE_ADDL || kind == LINE_SUBL) && block.stack_adjust == 0);
+    }
+    bool changed = res->pops_moved > 0 || fewer > 0 ||
+                   (res->merged && block.stack_adjust != res->amount);
+    std::string moved = count_of(res->pops_moved, "pop moved", "pops moved");
+    if (!why.empty())
+      what = res->pops_moved > 0 ? moved + ", stack left as read: " + why
+                                 : "left as read: " + why;
+    else if (!changed)
+      what = "left as read: nothing to rewrite";
+    else
+      what = moved + ", " + count_of(res->pairs, "pair removed", "pairs removed") +
+             ", " +
+             (res->merged ? "stack " + std::to_string(res->amount) + " -> " +
+                                std::to_string(block.stack_adjust)
+                          : std::string("stack not merged")) +
+             ": " + count_of(fewer, "instruction fewer", "instructions fewer");
+    rep.rewritten += changed;
+  }
+  rep.handlers++;
+  rep.fewer += fewer;
+  rep.lines += std::string(rep.file) + ":" + std::to_string(rep.line_no + 1) +
+               ": " + std::string(name) + ": " + what + "\n";
+}
+
 // Filters the block that opens at in.pos. Frame-pointer set-up and the
 // number of "ret" lines decide whether it may be rewritten. Its ".Lfe"
 // line is left to be copied with the lines after it.
 void filter_block(input_reader& in, out_buf& out, filter_state& st) {
+  st.seen.any_block = true;
   size_t close = collect_block(in, st);
   func_block block;
   block.first = 0;
   block.last = static_cast<uint32_t>(st.lines.size - 1);
   block.text = reader_data(in);
   block.lines = st.lines.data;
-  if (st.ret_count == 1 && st.rewrite_allowed)
-    optimize_block(block);
+  rewrite_result res;
+  bool rewrite = st.ret_count == 1 && st.rewrite_allowed;
+  if (rewrite)
+    res = optimize_block(block);
   print_block(block, out);
+  if (st.rep) {
+    report_block(st, block, rewrite ? &res : nullptr);
+    st.rep->line_no += count_lines(block.text, close);
+  }
   forget(in, st, close);
   st.last = '\n';
   if (st.lines.cap > LINES_KEEP)
@@ -435,8 +539,10 @@ void print_block(const func_block& block, out_buf& out) {
   out_put(out, run, static_cast<size_t>(run_end - run));
 }
 
-void run_filter(input_reader& in, out_buf& out) {
+filter_summary run_filter(input_reader& in, out_buf& out,
+                          filter_report* report) {
   filter_state st;
+  st.rep = report;
   // The records are freed also when a fatal ending unwinds (tests).
   struct free_records {
     record_array& a;
@@ -446,4 +552,12 @@ void run_filter(input_reader& in, out_buf& out) {
     filter_block(in, out, st);
   if (st.last != '\n')
     out_put(out, "\n", 1);  // the last line had none
+  return st.seen;
+}
+
+std::string report_totals(const filter_report& r) {
+  return "opslim: " + count_of(r.handlers, "handler", "handlers") + ", " +
+         std::to_string(r.rewritten) + " rewritten, " +
+         std::to_string(r.handlers - r.rewritten) + " left as read; " +
+         count_of(r.fewer, "instruction fewer", "instructions fewer") + "\n";
 }

@@ -80,7 +80,10 @@ unsigned text_bits(const func_block& b, line_node& n) {
     // bytes, rare in a line. The bytes after the line are readable.
     static constexpr struct trigger_table {
       bool of[256] = {};
-      constexpr trigger_table() { of['.'] = of['e'] = of['c'] = true; }
+      constexpr trigger_table() {
+        for (unsigned char c : {'.', 'e', 'c'})
+          of[c] = true;
+      }
     } TRIGGER;
     const char* t = b.text + n.start;
     const char* end = t + n.size;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 
@@ -13,7 +14,7 @@
 #endif
 
 constexpr std::string_view USAGE =
-    "Usage: opslim [FILE | -]\n"
+    "Usage: opslim [--report] [FILE | -]\n"
     "       opslim --help | --version\n"
     "\n"
     "Copies a 32-bit x86 assembly listing (AT&T syntax, as an older GCC writes\n"
@@ -22,8 +23,11 @@ constexpr std::string_view USAGE =
     "it drops #APP and #NO_APP, sinks early register pops into the exit,\n"
     "removes the save/restore pairs and merges the stack adjustment.\n"
     "Any other lone argument is a file name, even -x; name a file called -,\n"
-    "--help or --version as ./-name. With two or more arguments standard\n"
-    "input is read.\n"
+    "--help, --version or --report as ./-name. With two or more arguments\n"
+    "standard input is read.\n"
+    "  --report  after the listing, a line on standard error for each handler\n"
+    "            (FILE:LINE: op_N: what was done, or why it was left as read)\n"
+    "            and the totals\n"
     "\n"
     "Warnings (the function is left as read, filtering goes on):\n"
     "  GCC failed to eliminate fp: .globl op_N   it sets up a frame pointer\n"
@@ -32,6 +36,8 @@ constexpr std::string_view USAGE =
     "Fatal (the output so far is written, then opslim aborts):\n"
     "  Corrupted assembly file!                  no .LfeN: end, or ret not last\n"
     "  Unknown register?!?                       a pop of no 32-bit register\n"
+    "Note (status stays 0):\n"
+    "  opslim: note: no handler was rewritten: ...  a current GCC's listing\n"
     "Errors (exit status 1):\n"
     "  opslim: FILE: reason                      the input cannot be read\n"
     "  opslim: write error: reason               the output cannot be written\n"
@@ -56,6 +62,16 @@ static int finish() {
 
 int main(int argc, char** argv) {
   std::set_new_handler(out_of_memory);
+  // --report is taken out before the arguments are counted.
+  bool report = false;
+  int n = 1;
+  for (int i = 1; i < argc; i++) {
+    if (std::string_view(argv[i]) == "--report")
+      report = true;
+    else
+      argv[n++] = argv[i];
+  }
+  argc = n;
   // Only a lone argument means anything; any other lone argument, even one
   // that begins with -, names the input file.
   std::string_view arg = argc == 2 ? argv[1] : "";
@@ -68,15 +84,26 @@ int main(int argc, char** argv) {
     return finish();
   }
   input_reader in;
+  filter_report rep;
   if (argc == 2 && arg != "-") {
     int fd = open(argv[1], O_RDONLY);
     if (fd < 0)
       fail_read(argv[1], errno);
     reader_open(in, fd, argv[1]);
+    rep.file = argv[1];
   } else {
     reader_open(in, 0, "standard input");
   }
-  run_filter(in, std_out);
+  filter_summary seen = run_filter(in, std_out, report ? &rep : nullptr);
   reader_close(in);
+  // The listing goes out first, then what is said about it.
+  out_flush(std_out);
+  if (!seen.any_block && seen.current_layout)
+    write_stderr(std::string("opslim: note: no handler was rewritten: ") +
+                 rep.file +
+                 " has op_ functions in a current GCC's layout, which opslim "
+                 "leaves as they are; see opslim(1), CAVEATS\n");
+  if (report)
+    write_stderr(rep.lines + report_totals(rep));
   return finish();
 }

@@ -11,6 +11,7 @@ namespace {
 // The records, the block's text and the rules that read them.
 struct rewrite {
   func_block& b;
+  long long moved = 0;  // pops sunk
 
   line_node& at(uint32_t i) { return b.lines[i]; }
   bool is(uint32_t i, int insn) { return b.lines[i].insn == insn; }
@@ -36,6 +37,7 @@ struct rewrite {
   }
 
   void move_after(uint32_t n, uint32_t where) {
+    moved++;
     line_node& x = at(n);
     at(x.prev).next = x.next;
     at(x.next).prev = x.prev;
@@ -189,12 +191,16 @@ release_info find_release(rewrite& r, uint32_t exit) {
 }
 
 // The amount of a matching reservation and release, or -1 after the
-// warning that leaves the frame as it is. Amounts past INT_MAX are
-// refused with the stack-pointer warning: the printed lines could not
-// hold them.
-long long merged_amount(std::string_view release, std::string_view reserve) {
+// warning that leaves the frame as it is, with the outcome set. Amounts
+// past INT_MAX are refused with the stack-pointer warning: the printed
+// lines could not hold them.
+long long merged_amount(std::string_view release, std::string_view reserve,
+                        rewrite_result& res) {
+  res.release = release;
+  res.reserve = reserve;
   if (release != reserve) {
     write_stderr("Stack adjustment not matching.\n");
+    res.outcome = REWRITE_MISMATCH;
     return -1;
   }
   long long amount = 0;
@@ -204,6 +210,7 @@ long long merged_amount(std::string_view release, std::string_view reserve) {
       amount = amount * 10 + (release[i] - '0');
   if (release.substr(i) != ",%esp" || amount > INT_MAX) {
     write_stderr("Not adjusting the stack pointer.\n");
+    res.outcome = REWRITE_NOT_ESP;
     return -1;
   }
   return amount;
@@ -242,8 +249,9 @@ long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
 
 }  // namespace
 
-void optimize_block(func_block& block) {
+rewrite_result optimize_block(func_block& block) {
   rewrite r{block};
+  rewrite_result res;
   block.stack_adjust = 0;
   uint32_t ret = block.last;
   if (!r.is(ret, INSN_RET))
@@ -252,8 +260,11 @@ void optimize_block(func_block& block) {
   uint32_t label = block.first;
   while (label != NO_LINE && !r.is(label, INSN_LABEL))
     label = r.at(label).next;
-  if (label == NO_LINE)
-    return;  // no label to anchor the body on: leave the block as it is
+  if (label == NO_LINE) {
+    // No label to anchor the body on: leave the block as it is.
+    res.outcome = REWRITE_NO_LABEL;
+    return res;
+  }
   uint32_t body_start = r.at(label).next;
 
   // The body ends above the exit: an optional release and the pops.
@@ -264,6 +275,7 @@ void optimize_block(func_block& block) {
     anchor = r.at(anchor).prev;
 
   sink_pops(r, label, anchor);
+  res.pops_moved = r.moved;
 
   uint32_t exit = r.at(ret).prev;
   release_info rel = find_release(r, exit);
@@ -272,13 +284,13 @@ void optimize_block(func_block& block) {
     reserve = r.operand(body_start);
   uint32_t push_cur = body_start;
 
-  bool merged = false;
   long long amount = 0;
   if (rel.operand && reserve) {
-    amount = merged_amount(*rel.operand, *reserve);
+    amount = merged_amount(*rel.operand, *reserve, res);
     if (amount < 0)
-      return;
-    merged = true;
+      return res;
+    res.merged = true;
+    res.amount = amount;
     r.at(body_start).kind = LINE_SUBL;
     push_cur = r.at(body_start).next;
     r.at(exit).kind = LINE_ADDL;
@@ -288,8 +300,9 @@ void optimize_block(func_block& block) {
 
   // The merged amount grows by 4 for each pair, and never past what the
   // release line can hold.
-  long long max_pairs = merged ? (INT_MAX - amount) / 4 : LLONG_MAX;
-  long long pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, merged);
-  if (merged)
-    block.stack_adjust = static_cast<int>(amount + 4 * pairs);
+  long long max_pairs = res.merged ? (INT_MAX - amount) / 4 : LLONG_MAX;
+  res.pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, res.merged);
+  if (res.merged)
+    block.stack_adjust = static_cast<int>(amount + 4 * res.pairs);
+  return res;
 }

@@ -17,7 +17,7 @@ static void print_limit(char* buf, size_t n, rlim_t value) {
     snprintf(buf, n, "%llu", static_cast<unsigned long long>(value));
 }
 
-extern "C" [[noreturn]] void abort() noexcept {
+extern "C" void abort() noexcept {
   using abort_fn = void (*)();
   const char* path = getenv("OPSLIM_CORE_PROBE");
   rlimit limit;

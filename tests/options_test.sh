@@ -45,7 +45,7 @@ expect "--version" 0 ""
 # and fits a terminal.
 "$bin" --help </dev/null >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "--help" 0 ""
-for text in "Usage: opslim [FILE | -]" "opslim --help | --version" \
+for text in "Usage: opslim [--report] [FILE | -]" "opslim --help | --version" \
     "GCC failed to eliminate fp: .globl op_N" "Stack adjustment not matching." \
     "Not adjusting the stack pointer." "Corrupted assembly file!" \
     "Unknown register?!?" "opslim: FILE: reason" "opslim: write error: reason" \

@@ -3,7 +3,8 @@
 # named on the command line, on standard input, and through a pipe whose
 # writer delivers it in pieces of 7 bytes. Each run must give
 # exactly the case's stdout and stderr (a missing stderr means none) and
-# end as its file "ending" says: "status N" or "abort".
+# end as its file "ending" says: "status N" or "abort". A case with a file
+# "report" is also run with --report, whose standard error it holds.
 bin=$1
 dir=$2
 tmp=$(mktemp -d) || exit 1
@@ -42,4 +43,19 @@ for mode in file stdin pipe; do
     failed=1
   fi
 done
+
+# With --report, the output is the same, and standard error is the file
+# "report", when the case has one (the input named <stdin>).
+if [ -f "$dir/report" ]; then
+  ("$bin" --report <"$dir/input.s" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
+  if ! cmp -s "$tmp/out" "$dir/stdout"; then
+    echo "--report: standard output differs"
+    failed=1
+  fi
+  if ! cmp -s "$tmp/err" "$dir/report"; then
+    echo "--report: standard error differs (expected, then got):"
+    diff "$dir/report" "$tmp/err" | head -n 20
+    failed=1
+  fi
+fi
 exit $failed
