@@ -6,6 +6,12 @@
 //   gen_listing alternating LINES  one handler whose body alternates a pop
 //                                  and a plain line
 //   gen_listing long-lines BYTES   lines of 100 KiB, most outside handlers
+//   gen_listing long-outside BYTES one line of BYTES outside handlers
+//   gen_listing long-inside BYTES  one handler holding a line of BYTES
+//   gen_listing wide-block LINES   one handler of LINES plain lines below
+//                                  an early pop, which may sink past them all
+//   gen_listing distinct-pops N    N pops of distinct operands above one
+//                                  line of 2 KiB per pop
 //
 // BYTES may end in K, M or G (powers of 1000). Output stops at the first
 // function boundary past BYTES.
@@ -362,6 +368,58 @@ void long_lines(sink& out, uint64_t bytes) {
   put_footer(out);
 }
 
+// A line of n bytes of x, written in pieces.
+void put_x(sink& out, uint64_t n) {
+  std::string piece(1 << 20, 'x');
+  for (; n >= piece.size(); n -= piece.size())
+    put(out, piece);
+  put(out, std::string(n, 'x'));
+}
+
+void long_outside(sink& out, uint64_t bytes) {
+  put_header(out);
+  put_x(out, bytes);
+  put(out, "\n");
+  put_footer(out);
+}
+
+void long_inside(sink& out, uint64_t bytes) {
+  put_header(out);
+  put_head(out, "op_0", true);
+  put(out, "\tsubl $12,%esp\n\t.ascii \"");
+  put_x(out, bytes);
+  put(out, "\"\n\taddl $12,%esp\n\tret\n");
+  state st;
+  put_tail(out, st, "op_0");
+  put_footer(out);
+}
+
+void wide_block(sink& out, uint64_t lines) {
+  put_header(out);
+  put_head(out, "op_0", true);
+  put(out, "\tsubl $12,%esp\n\tpushl %ebx\n\tpopl %ebx\n");
+  for (uint64_t i = 0; i < lines; i++)
+    put(out, "\tmovl $" + num(static_cast<long long>(i % 1000)) + ",%eax\n");
+  put(out, "\taddl $12,%esp\n\tret\n");
+  state st;
+  put_tail(out, st, "op_0");
+  put_footer(out);
+}
+
+void distinct_pops(sink& out, uint64_t n) {
+  put_header(out);
+  put_head(out, "op_0", true);
+  put(out, "\tsubl $12,%esp\n");
+  for (uint64_t i = 0; i < n; i++)
+    put(out, "\tpopl %e" + num(static_cast<long long>(i)) + "q\n");
+  put(out, "\t.ascii \"");
+  put_x(out, 2048 * n);
+  put(out, "\"\n\taddl $12,%esp\n\tret\n");
+  state st;
+  put_tail(out, st, "op_0");
+  put_footer(out);
+}
+
 uint64_t parse_size(const char* s) {
   char* end = nullptr;
   uint64_t v = strtoull(s, &end, 10);
@@ -384,7 +442,8 @@ uint64_t parse_size(const char* s) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    fprintf(stderr, "usage: gen_listing listing|alternating|long-lines SIZE\n");
+    fprintf(stderr, "usage: gen_listing listing|alternating|long-lines|long-outside|"
+                    "long-inside|wide-block|distinct-pops SIZE\n");
     return 2;
   }
   std::string_view mode = argv[1];
@@ -396,6 +455,14 @@ int main(int argc, char** argv) {
     alternating(out, size);
   else if (mode == "long-lines")
     long_lines(out, size);
+  else if (mode == "long-outside")
+    long_outside(out, size);
+  else if (mode == "long-inside")
+    long_inside(out, size);
+  else if (mode == "wide-block")
+    wide_block(out, size);
+  else if (mode == "distinct-pops")
+    distinct_pops(out, size);
   else {
     fprintf(stderr, "gen_listing: unknown shape '%s'\n", argv[1]);
     return 2;

@@ -84,6 +84,15 @@ if cc -m32 -O2 -fomit-frame-pointer -S -o "$tmp/cc.s" "$src/examples/handlers.c"
   cmp -s "$tmp/out" "$tmp/cc.s" || { echo "the compiler's listing was changed"; failed=1; }
   grep -q "^opslim: note: no handler was rewritten: $tmp/cc.s has op_ functions" "$tmp/err" ||
     { echo "no note for the compiler's listing:"; cat "$tmp/err"; failed=1; }
+  # What a current compiler's user does instead, as the manual says: these
+  # flags make the compiler itself leave out the saves of %ebx, %esi and
+  # %edi; only %ebp is still saved.
+  saves='push(l)?[[:space:]]+%(ebx|esi|edi)'
+  grep -Eq "$saves" "$tmp/cc.s" || { echo "the example saves no registers without the flags"; failed=1; }
+  cc -m32 -O2 -fno-pic -fomit-frame-pointer -fcall-used-ebx -fcall-used-esi \
+    -fcall-used-edi -S -o "$tmp/used.s" "$src/examples/handlers.c" ||
+    { echo "the compiler refuses -fcall-used-*"; failed=1; }
+  grep -Eq "$saves" "$tmp/used.s" && { echo "the compiler still saves %ebx, %esi or %edi"; failed=1; }
 else
   echo "the compiler: skipped, cc -m32 -S does not work here"
 fi
