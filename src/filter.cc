@@ -1,5 +1,6 @@
 #include "filter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -139,6 +140,7 @@ struct filter_state {
   filter_report* rep = nullptr;  // with --report
   filter_summary seen;
   record_array lines;  // the records of the block in hand
+  std::vector<uint32_t> edges;  // its edges
   int ret_count = 0;
   bool rewrite_allowed = true;
   char last = '\n';  // the last byte copied out
@@ -321,8 +323,15 @@ __attribute__((always_inline)) inline void record_line(
       warn_frame(in, st);
   } else if (first == FIRST_OTHER) {
     insn = note_other(in, st, s, i, len);
-    if (insn < 0)
+    if (insn < 0) {
+      // The text of the records around a marker is not one run.
+      size_t before = st.lines.size - 1;  // the opening line comes first
+      if (!st.lines.data[before].edge) {
+        st.lines.data[before].edge = 1;
+        st.edges.push_back(static_cast<uint32_t>(before));
+      }
       return;
+    }
   }
   size_t count = st.lines.size;
   if (count == st.lines.cap)
@@ -333,6 +342,7 @@ __attribute__((always_inline)) inline void record_line(
   n.kind = LINE_KEEP;
   n.insn = static_cast<unsigned>(insn) & 0xf;
   n.text_bits = 0;
+  n.edge = 0;
   n.start = at & START_MASK;
   n.size = len;
   st.lines.size = count + 1;
@@ -351,6 +361,7 @@ __attribute__((always_inline)) inline void record_line(
 // block is fatal, after its last line is noted.
 size_t collect_block(input_reader& in, filter_state& st) {
   st.lines.size = 0;
+  st.edges.clear();
   st.ret_count = 0;
   st.rewrite_allowed = true;
   line_cursor& c = st.cur;
@@ -486,6 +497,7 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   block.last = static_cast<uint32_t>(st.lines.size - 1);
   block.text = reader_data(in);
   block.lines = st.lines.data;
+  block.edges = &st.edges;
   rewrite_result res;
   bool rewrite = st.ret_count == 1 && st.rewrite_allowed;
   if (rewrite)
@@ -497,8 +509,10 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   }
   forget(in, st, close);
   st.last = '\n';
-  if (st.lines.cap > LINES_KEEP)
+  if (st.lines.cap > LINES_KEEP) {
     records_free(st.lines);
+    std::vector<uint32_t>().swap(st.edges);
+  }
   reader_shrink(in);
 }
 
@@ -512,25 +526,41 @@ void print_block(const func_block& block, out_buf& out) {
         digits,
         std::to_chars(digits, digits + sizeof digits, block.stack_adjust).ptr -
             digits);
-  // Records that follow each other in the input as in the list go out as
-  // one run of the block's bytes, line feeds included.
+  std::vector<uint32_t>& edges = *block.edges;
+  std::sort(edges.begin(), edges.end());
+  uint32_t count = block.last + 1;
+  // Pieces of the block's bytes that follow each other in the input go out
+  // as one.
   const char* run = block.text;
   const char* run_end = block.text;
+  auto put_text = [&](const char* t, const char* end) {
+    if (t != run_end) {
+      out_put(out, run, static_cast<size_t>(run_end - run));
+      run = t;
+    }
+    run_end = end;
+  };
   for (uint32_t i = block.first; i != NO_LINE;) {
     const line_node& n = block.lines[i];
-    i = n.next;
     const char* t = block.text + n.start;
-    if (n.kind == LINE_KEEP) {
-      if (t != run_end) {
-        out_put(out, run, static_cast<size_t>(run_end - run));
-        run = t;
-      }
-      run_end = t + n.size + 1;
+    if (!n.edge) {
+      // Up to the next edge, the records are as read: one run.
+      auto e = std::upper_bound(edges.begin(), edges.end(), i);
+      uint32_t next = e == edges.end() ? count : *e;
+      const line_node& end = block.lines[next - 1];
+      put_text(t, block.text + end.start + end.size + 1);
+      i = next == count ? NO_LINE : next;
       continue;
     }
-    out_put(out, run, static_cast<size_t>(run_end - run));
-    run = run_end = t;
+    i = n.next;
+    if (n.kind == LINE_KEEP) {
+      put_text(t, t + n.size + 1);
+      continue;
+    }
     if ((n.kind == LINE_ADDL || n.kind == LINE_SUBL) && !amount.empty()) {
+      put_text(block.text, block.text);  // what came before goes out first
+      out_put(out, run, static_cast<size_t>(run_end - run));
+      run = run_end = block.text;
       out_put(out, n.kind == LINE_ADDL ? "\taddl $" : "\tsubl $");
       out_put(out, amount);
       out_put(out, ",%esp\n");

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <emmintrin.h>
+
 int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
   size_t cur = 0;
   bool in_gap = false;
@@ -77,29 +79,32 @@ bool is_frame_setup(std::string_view s) {
 unsigned text_bits(const func_block& b, line_node& n) {
   if (!(n.text_bits & TEXT_KNOWN)) {
     // One pass: each ".L", "esp" and "call" starts with one of three
-    // bytes, rare in a line. The bytes after the line are readable.
-    static constexpr struct trigger_table {
-      bool of[256] = {};
-      constexpr trigger_table() {
-        for (unsigned char c : {'.', 'e', 'c'})
-          of[c] = true;
-      }
-    } TRIGGER;
+    // bytes, which the vector compares find 16 at a time. The 15 bytes
+    // after a line are readable (the input buffer is padded).
     const char* t = b.text + n.start;
-    const char* end = t + n.size;
+    size_t size = n.size;
     unsigned bits = TEXT_KNOWN;
-    for (const char* p = t; p < end; p++) {
-      if (!TRIGGER.of[static_cast<unsigned char>(*p)])
-        continue;
-      std::string_view rest(p, static_cast<size_t>(end - p));
-      if (rest.substr(0, 3) == "esp") {
-        bits |= TEXT_STOP | TEXT_ESP;
-        break;
+    const __m128i dot = _mm_set1_epi8('.'), e = _mm_set1_epi8('e'),
+                  c = _mm_set1_epi8('c');
+    for (size_t at = 0; at < size && !(bits & TEXT_ESP); at += 16) {
+      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at));
+      unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, dot), _mm_cmpeq_epi8(v, e)),
+                       _mm_cmpeq_epi8(v, c))));
+      if (size - at < 16)
+        mask &= (1u << (size - at)) - 1;
+      for (; mask; mask &= mask - 1) {
+        size_t i = at + static_cast<size_t>(__builtin_ctz(mask));
+        std::string_view rest(t + i, size - i);
+        if (rest.substr(0, 3) == "esp") {
+          bits |= TEXT_STOP | TEXT_ESP;
+          break;
+        }
+        if (rest.substr(0, 2) == ".L" || rest.substr(0, 4) == "call")
+          bits |= TEXT_STOP;
       }
-      if (rest.substr(0, 2) == ".L" || rest.substr(0, 4) == "call")
-        bits |= TEXT_STOP;
     }
-    n.text_bits = bits & 0xff;
+    n.text_bits = bits & 0x7f;
   }
   return n.text_bits;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "fatal.h"
 
@@ -48,7 +49,8 @@ struct line_node {
   uint32_t prev = NO_LINE;  // the preceding record, NO_LINE before the first
   uint64_t kind : 4;        // LINE_*, LINE_KEEP when recorded
   uint64_t insn : 4;        // INSN_*
-  uint64_t text_bits : 8;   // TEXT_*, 0 until asked
+  uint64_t text_bits : 7;   // TEXT_*, 0 until asked
+  uint64_t edge : 1;        // in the block's edges: see there
   uint64_t start : 48;      // from the block's first byte
   uint64_t size;            // without the line feed
 };
@@ -61,7 +63,21 @@ struct func_block {
   const char* text = nullptr;   // the block's bytes, every line with its
                                 // line feed; valid until it is printed
   line_node* lines = nullptr;   // the records, in the order read
+  // The records where the printer cannot take the next ones as they were
+  // read: changed or moved by the rewriter, or followed by a marker line
+  // that was not recorded. Between them, records stand in the order read,
+  // are kept, and their text is one run of the block's bytes. Each is
+  // flagged as edge; the printer sorts them.
+  std::vector<uint32_t>* edges = nullptr;
 };
+
+// Adds record i to the block's edges.
+inline void mark_edge(func_block& b, uint32_t i) {
+  if (!b.lines[i].edge) {
+    b.lines[i].edge = 1;
+    b.edges->push_back(i);
+  }
+}
 
 inline line_node& node(func_block& b, uint32_t i) {
   return b.lines[i];
@@ -181,7 +197,9 @@ std::string_view insn_pattern(int insn);
 
 // The operand of a line decoded as insn: the rest after its pattern.
 inline std::string_view operand_of(const func_block& b, const line_node& n) {
-  return skip_space(text_of(b, n)).substr(insn_pattern(n.insn).size());
+  static constexpr size_t PATTERN_SIZE[] = {0, 6, 7, 6, 6, 3, 3, 0,
+                                            0, 0, 0, 0, 0, 0, 0, 0};
+  return skip_space(text_of(b, n)).substr(PATTERN_SIZE[n.insn]);
 }
 
 // TEXT_ bits of the record, found in one pass over its text on first use.

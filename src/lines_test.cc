@@ -187,11 +187,12 @@ TEST(text_bits, stops_and_mentions_of_the_stack_pointer) {
       {"", 0},
   };
   for (const auto& c : cases) {
-    std::string text = std::string(c.text) + "\n";
+    std::string text = std::string(c.text) + "\n" + std::string(64, '.');
     line_node n;
     n.kind = LINE_KEEP;
     n.insn = INSN_OTHER;
     n.text_bits = 0;
+    n.edge = 0;
     n.start = 0;
     n.size = c.text.size();
     func_block b;

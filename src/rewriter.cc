@@ -36,8 +36,17 @@ struct rewrite {
            operand(push) == operand(pop);
   }
 
+  // Sets the kind of record i.
+  void set_kind(uint32_t i, int kind) {
+    at(i).kind = static_cast<unsigned>(kind) & 0xf;
+    mark_edge(b, i);
+  }
+
   void move_after(uint32_t n, uint32_t where) {
     moved++;
+    mark_edge(b, n);
+    mark_edge(b, at(n).prev);
+    mark_edge(b, where);
     line_node& x = at(n);
     at(x.prev).next = x.next;
     at(x.next).prev = x.prev;
@@ -138,11 +147,17 @@ void sink_pops_many(rewrite& r, uint32_t label, uint32_t anchor) {
 void sink_pops(rewrite& r, uint32_t label, uint32_t anchor) {
   if (anchor == label)
     return;
+  uint32_t scan = anchor;  // everything below it was passed already
+  uint32_t pop = scan;
+  while (!r.is(pop, INSN_POP)) {
+    // Most handlers have no pop to sink: the scan ends here.
+    if (pop == r.at(label).next || r.stops_sinking(pop))
+      return;
+    pop = r.at(pop).prev;
+  }
   reg_memo memo[MEMO_SLOTS];
   int used = 0;
-  uint32_t scan = anchor;  // everything below it was passed already
   for (;;) {
-    uint32_t pop = scan;
     while (!r.is(pop, INSN_POP)) {
       // The record that now follows the label ends the body, also when the
       // pop that stood first has been moved away.
@@ -167,7 +182,7 @@ void sink_pops(rewrite& r, uint32_t label, uint32_t anchor) {
     r.move_after(pop, anchor);
     if (above == label)
       return;  // what was passed now starts the body
-    scan = above;
+    pop = above;
   }
 }
 
@@ -239,8 +254,8 @@ long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
   push = push_cur;
   pop = pop_cur;
   for (long long i = 0; i < pairs; i++) {
-    r.at(push).kind = LINE_DROP;
-    r.at(pop).kind = LINE_DROP;
+    r.set_kind(push, LINE_DROP);
+    r.set_kind(pop, LINE_DROP);
     push = r.at(push).next;
     pop = r.at(pop).prev;
   }
@@ -291,11 +306,11 @@ rewrite_result optimize_block(func_block& block) {
       return res;
     res.merged = true;
     res.amount = amount;
-    r.at(body_start).kind = LINE_SUBL;
+    r.set_kind(body_start, LINE_SUBL);
     push_cur = r.at(body_start).next;
-    r.at(exit).kind = LINE_ADDL;
+    r.set_kind(exit, LINE_ADDL);
     for (uint32_t n = r.at(rel.pop_cur).next; n != exit; n = r.at(n).next)
-      r.at(n).kind = LINE_DROP;  // the first of two dummy pops
+      r.set_kind(n, LINE_DROP);  // the first of two dummy pops
   }
 
   // The merged amount grows by 4 for each pair, and never past what the

@@ -7,9 +7,11 @@
 #include "lines.h"
 
 struct test_block {
-  std::string text;              // the lines, each with its line feed
+  std::string text;              // the lines, each with its line feed,
+                                 // and padding, as the input buffer has
   std::vector<line_node> lines;  // their records, in order
-  func_block block;              // points into both: not to be copied
+  std::vector<uint32_t> edges;
+  func_block block;              // points into all three: not to be copied
 };
 
 inline void build_block(test_block& t, const std::vector<std::string>& lines) {
@@ -22,17 +24,21 @@ inline void build_block(test_block& t, const std::vector<std::string>& lines) {
     n.kind = LINE_KEEP;
     n.insn = static_cast<unsigned>(decode_insn(skip_space(l))) & 0xf;
     n.text_bits = 0;
+    n.edge = 0;
     n.start = t.text.size() & ((uint64_t{1} << 48) - 1);
     n.size = l.size();
     t.lines.push_back(n);
     t.text += l + "\n";
   }
   t.lines.back().next = NO_LINE;
+  t.text.append(64, '\0');  // as the input buffer, readable past the end
   t.block = func_block{};
   t.block.first = 0;
   t.block.last = static_cast<uint32_t>(t.lines.size() - 1);
   t.block.text = t.text.data();
   t.block.lines = t.lines.data();
+  t.edges.clear();
+  t.block.edges = &t.edges;
 }
 
 // The texts of the block's records, in the order of the list.
