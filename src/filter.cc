@@ -140,7 +140,6 @@ struct filter_state {
   filter_report* rep = nullptr;  // with --report
   filter_summary seen;
   record_array lines;  // the records of the block in hand
-  std::vector<uint32_t> edges;  // its edges
   int ret_count = 0;
   bool rewrite_allowed = true;
   char last = '\n';  // the last byte copied out
@@ -325,11 +324,7 @@ __attribute__((always_inline)) inline void record_line(
     insn = note_other(in, st, s, i, len);
     if (insn < 0) {
       // The text of the records around a marker is not one run.
-      size_t before = st.lines.size - 1;  // the opening line comes first
-      if (!st.lines.data[before].edge) {
-        st.lines.data[before].edge = 1;
-        st.edges.push_back(static_cast<uint32_t>(before));
-      }
+      st.lines.data[st.lines.size - 1].edge = 1;  // the opening line is first
       return;
     }
   }
@@ -361,7 +356,6 @@ __attribute__((always_inline)) inline void record_line(
 // block is fatal, after its last line is noted.
 size_t collect_block(input_reader& in, filter_state& st) {
   st.lines.size = 0;
-  st.edges.clear();
   st.ret_count = 0;
   st.rewrite_allowed = true;
   line_cursor& c = st.cur;
@@ -423,6 +417,7 @@ size_t collect_block(input_reader& in, filter_state& st) {
     at = nl + 1;
   }
   st.lines.back().next = NO_LINE;
+  st.lines.back().edge = 1;
   return at;
 }
 
@@ -497,7 +492,6 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   block.last = static_cast<uint32_t>(st.lines.size - 1);
   block.text = reader_data(in);
   block.lines = st.lines.data;
-  block.edges = &st.edges;
   rewrite_result res;
   bool rewrite = st.ret_count == 1 && st.rewrite_allowed;
   if (rewrite)
@@ -509,10 +503,8 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   }
   forget(in, st, close);
   st.last = '\n';
-  if (st.lines.cap > LINES_KEEP) {
+  if (st.lines.cap > LINES_KEEP)
     records_free(st.lines);
-    std::vector<uint32_t>().swap(st.edges);
-  }
   reader_shrink(in);
 }
 
@@ -526,9 +518,6 @@ void print_block(const func_block& block, out_buf& out) {
         digits,
         std::to_chars(digits, digits + sizeof digits, block.stack_adjust).ptr -
             digits);
-  std::vector<uint32_t>& edges = *block.edges;
-  std::sort(edges.begin(), edges.end());
-  uint32_t count = block.last + 1;
   // Pieces of the block's bytes that follow each other in the input go out
   // as one.
   const char* run = block.text;
@@ -545,11 +534,12 @@ void print_block(const func_block& block, out_buf& out) {
     const char* t = block.text + n.start;
     if (!n.edge) {
       // Up to the next edge, the records are as read: one run.
-      auto e = std::upper_bound(edges.begin(), edges.end(), i);
-      uint32_t next = e == edges.end() ? count : *e;
+      uint32_t next = i + 1;
+      while (!block.lines[next].edge)
+        next++;
       const line_node& end = block.lines[next - 1];
       put_text(t, block.text + end.start + end.size + 1);
-      i = next == count ? NO_LINE : next;
+      i = next;
       continue;
     }
     i = n.next;

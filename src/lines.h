@@ -50,7 +50,7 @@ struct line_node {
   uint64_t kind : 4;        // LINE_*, LINE_KEEP when recorded
   uint64_t insn : 4;        // INSN_*
   uint64_t text_bits : 7;   // TEXT_*, 0 until asked
-  uint64_t edge : 1;        // in the block's edges: see there
+  uint64_t edge : 1;        // see mark_edge
   uint64_t start : 48;      // from the block's first byte
   uint64_t size;            // without the line feed
 };
@@ -63,20 +63,15 @@ struct func_block {
   const char* text = nullptr;   // the block's bytes, every line with its
                                 // line feed; valid until it is printed
   line_node* lines = nullptr;   // the records, in the order read
-  // The records where the printer cannot take the next ones as they were
-  // read: changed or moved by the rewriter, or followed by a marker line
-  // that was not recorded. Between them, records stand in the order read,
-  // are kept, and their text is one run of the block's bytes. Each is
-  // flagged as edge; the printer sorts them.
-  std::vector<uint32_t>* edges = nullptr;
 };
 
-// Adds record i to the block's edges.
+// Flags record i as an edge: one where the printer cannot take the next
+// records as they were read, because the rewriter changed or moved it, or
+// a marker line that was not recorded follows it. Between edges, records
+// stand in the order read, are kept, and their text is one run of the
+// block's bytes. The last record is always an edge.
 inline void mark_edge(func_block& b, uint32_t i) {
-  if (!b.lines[i].edge) {
-    b.lines[i].edge = 1;
-    b.edges->push_back(i);
-  }
+  b.lines[i].edge = 1;
 }
 
 inline line_node& node(func_block& b, uint32_t i) {

@@ -10,8 +10,7 @@ struct test_block {
   std::string text;              // the lines, each with its line feed,
                                  // and padding, as the input buffer has
   std::vector<line_node> lines;  // their records, in order
-  std::vector<uint32_t> edges;
-  func_block block;              // points into all three: not to be copied
+  func_block block;              // points into both: not to be copied
 };
 
 inline void build_block(test_block& t, const std::vector<std::string>& lines) {
@@ -31,14 +30,14 @@ inline void build_block(test_block& t, const std::vector<std::string>& lines) {
     t.text += l + "\n";
   }
   t.lines.back().next = NO_LINE;
+  t.lines.back().edge = 1;
   t.text.append(64, '\0');  // as the input buffer, readable past the end
   t.block = func_block{};
   t.block.first = 0;
   t.block.last = static_cast<uint32_t>(t.lines.size() - 1);
   t.block.text = t.text.data();
   t.block.lines = t.lines.data();
-  t.edges.clear();
-  t.block.edges = &t.edges;
+
 }
 
 // The texts of the block's records, in the order of the list.
