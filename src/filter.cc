@@ -331,7 +331,8 @@ __attribute__((always_inline)) inline void record_line(
   size_t count = st.lines.size;
   if (count == st.lines.cap)
     records_grow(st.lines);
-  line_node& n = st.lines.data[count];
+  // Made whole, then stored whole.
+  line_node n;
   n.next = static_cast<uint32_t>(count + 1);
   n.prev = static_cast<uint32_t>(count - 1);  // NO_LINE for the first
   n.kind = LINE_KEEP;
@@ -340,6 +341,7 @@ __attribute__((always_inline)) inline void record_line(
   n.edge = 0;
   n.start = at & START_MASK;
   n.size = len;
+  st.lines.data[count] = n;
   st.lines.size = count + 1;
 }
 
@@ -362,9 +364,9 @@ size_t collect_block(input_reader& in, filter_state& st) {
   const char* data = reader_data(in);
   size_t avail = reader_avail(in);
   size_t at = 0;  // where the line in hand starts
-  // The line feeds of the stretch's word k not yet taken; the stretch
-  // starts at win.
-  size_t win = 0, k = 0;
+  // The line feeds of the stretch's word k not yet taken; the word starts
+  // at base.
+  size_t base = 0, k = 0;
   uint64_t bits = 0;
   bool fresh = true;  // k and bits are to be found for at
   for (;;) {
@@ -389,12 +391,13 @@ size_t collect_block(input_reader& in, filter_state& st) {
     size_t nl;
     for (;;) {
       if (bits) {
-        nl = win + 64 * k + static_cast<size_t>(__builtin_ctzll(bits));
+        nl = base + static_cast<size_t>(__builtin_ctzll(bits));
         bits &= bits - 1;
         break;
       }
       if (!fresh && ++k * 64 < c.win_size) {
         bits = c.nl[k];
+        base += 64;
         continue;
       }
       nl = find_newline(c, at);
@@ -406,9 +409,9 @@ size_t collect_block(input_reader& in, filter_state& st) {
         fresh = true;
         continue;
       }
-      win = static_cast<size_t>(c.win);
-      size_t off = nl - win;
+      size_t off = nl - static_cast<size_t>(c.win);
       k = off / 64;
+      base = static_cast<size_t>(c.win) + 64 * k;
       bits = c.nl[k] & (~uint64_t{1} << (off % 64));
       fresh = false;
       break;
