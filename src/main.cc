@@ -42,7 +42,7 @@ constexpr std::string_view USAGE =
     "  opslim: FILE: reason                      the input cannot be read\n"
     "  opslim: write error: reason               the output cannot be written\n"
     "\n"
-    "The manual: man opslim (doc/opslim.1 in the source tree).\n";
+    "The manual: man opslim (doc/opslim.1.in in the source tree).\n";
 
 constexpr std::string_view VERSION = "opslim " OPSLIM_VERSION "\n";
 
