@@ -255,7 +255,8 @@ TEST(run_filter, agrees_with_the_reference) {
 // ".Lfe" line), CRLF, lines longer than the buffers, markers, near-miss
 // openings and closings: each read through every starting buffer size and
 // every read size from 1 to 64 bytes, so that the reader moves and grows
-// its buffer at every offset, must come out as the reference has it.
+// its buffer at every offset, with each line scanner, must come out as the
+// reference has it.
 TEST(run_filter, every_buffer_and_read_size_agrees_with_the_reference) {
   const std::string handler =
       ".globl op_43\n\t.type op_43,@function\nop_43:\n\tsubl $12,%esp\n"
@@ -293,16 +294,21 @@ TEST(run_filter, every_buffer_and_read_size_agrees_with_the_reference) {
     EXPECT_EQ(first.out, want.out) << input;
     EXPECT_EQ(first.fatal, want.fatal) << input;
     testing::internal::CaptureStderr();
-    for (size_t cap = 1; cap <= 64; cap++) {
-      for (size_t read_size = 1; read_size <= 64; read_size++) {
-        run_result got = filter_fd(input, cap, read_size);
-        if (got.out != want.out || got.fatal != want.fatal) {
-          testing::internal::GetCapturedStderr();
-          FAIL() << "buffer " << cap << ", reads of " << read_size
-                 << ", input:\n" << input << "\ngot:\n" << got.out;
+    for (int kind = SCAN_SCALAR; kind <= scan_best(); kind++) {
+      scan_use(kind);
+      for (size_t cap = 1; cap <= 64; cap++) {
+        for (size_t read_size = 1; read_size <= 64; read_size++) {
+          run_result got = filter_fd(input, cap, read_size);
+          if (got.out != want.out || got.fatal != want.fatal) {
+            testing::internal::GetCapturedStderr();
+            scan_use(scan_best());
+            FAIL() << "scanner " << kind << ", buffer " << cap << ", reads of "
+                   << read_size << ", input:\n" << input << "\ngot:\n" << got.out;
+          }
         }
       }
     }
+    scan_use(scan_best());
     testing::internal::GetCapturedStderr();
   }
 }
