@@ -14,10 +14,12 @@ namespace {
 // ws_compare of the line's first bytes (cut at its line feed) against
 // ".globl op_" over its 10 positions; match_rest gives the same answer.
 bool opens_block(const char* p, size_t have) {
+  // Most lines that begin with a dot are labels and other directives.
+  if (have < 10 || word4(p) != WORD(".glo"))
+    return false;
   std::string_view head(p, have < 16 ? have : 16);
   head = head.substr(0, head.find('\n'));
-  return head.size() >= 10 && head[0] == '.' &&
-         match_rest(head, ".globl op_").has_value();
+  return head.size() >= 10 && match_rest(head, ".globl op_").has_value();
 }
 
 bool is_marker(const char* s, size_t len) {
@@ -317,7 +319,7 @@ __attribute__((always_inline)) inline void record_line(
     // Of the many movl lines, only those with "%esp," or more whitespace
     // after "movl" and its gap can match "movl %esp,%ebp".
     if (len - i >= 14 && is_space(s[i + 4]) &&
-        (is_space(s[i + 5]) || memcmp(s + i + 5, "%esp,", 5) == 0) &&
+        (is_space(s[i + 5]) || word4(s + i + 5) == WORD("%esp")) &&
         is_frame_setup(std::string_view(s + i, len - i)))
       warn_frame(in, st);
   } else if (first == FIRST_OTHER) {
@@ -331,8 +333,7 @@ __attribute__((always_inline)) inline void record_line(
   size_t count = st.lines.size;
   if (count == st.lines.cap)
     records_grow(st.lines);
-  // Made whole, then stored whole.
-  line_node n;
+  line_node& n = st.lines.data[count];
   n.next = static_cast<uint32_t>(count + 1);
   n.prev = static_cast<uint32_t>(count - 1);  // NO_LINE for the first
   n.kind = LINE_KEEP;
@@ -341,7 +342,6 @@ __attribute__((always_inline)) inline void record_line(
   n.edge = 0;
   n.start = at & START_MASK;
   n.size = len;
-  st.lines.data[count] = n;
   st.lines.size = count + 1;
 }
 
@@ -384,7 +384,7 @@ size_t collect_block(input_reader& in, filter_state& st) {
         data = reader_data(in);
         avail = reader_avail(in);
       }
-      if (avail - at >= 4 && memcmp(data + at, ".Lfe", 4) == 0)
+      if (avail - at >= 4 && word4(data + at) == WORD(".Lfe"))
         break;
     }
     // The line feed that ends the line.

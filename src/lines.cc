@@ -95,13 +95,19 @@ unsigned text_bits(const func_block& b, line_node& n) {
         mask &= (1u << (size - at)) - 1;
       for (; mask; mask &= mask - 1) {
         size_t i = at + static_cast<size_t>(__builtin_ctz(mask));
-        std::string_view rest(t + i, size - i);
-        if (rest.substr(0, 3) == "esp") {
-          bits |= TEXT_STOP | TEXT_ESP;
-          break;
-        }
-        if (rest.substr(0, 2) == ".L" || rest.substr(0, 4) == "call")
+        const char* p = t + i;
+        size_t left = size - i;
+        if (*p == 'e') {
+          if (left >= 3 && p[1] == 's' && p[2] == 'p') {
+            bits |= TEXT_STOP | TEXT_ESP;
+            break;
+          }
+        } else if (*p == '.') {
+          if (left >= 2 && p[1] == 'L')
+            bits |= TEXT_STOP;
+        } else if (left >= 4 && word4(p) == WORD("call")) {
           bits |= TEXT_STOP;
+        }
       }
     }
     n.text_bits = bits & 0x7f;

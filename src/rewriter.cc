@@ -284,7 +284,7 @@ rewrite_result optimize_block(func_block& block) {
 
   // The body ends above the exit: an optional release and the pops.
   uint32_t anchor = r.at(ret).prev;
-  if (r.is(anchor, INSN_ADDL) && contains(r.text(anchor), "esp"))
+  if (r.is(anchor, INSN_ADDL) && r.mentions_esp(anchor))
     anchor = r.at(anchor).prev;
   while (r.is(anchor, INSN_POP))
     anchor = r.at(anchor).prev;
