@@ -383,41 +383,44 @@ void long_outside(sink& out, uint64_t bytes) {
   put_footer(out);
 }
 
-void long_inside(sink& out, uint64_t bytes) {
+// One handler, op_0, between the listing's header and footer: body writes
+// what stands between its reservation and its release.
+template <typename F>
+void lone_handler(sink& out, F body) {
   put_header(out);
   put_head(out, "op_0", true);
-  put(out, "\tsubl $12,%esp\n\t.ascii \"");
-  put_x(out, bytes);
-  put(out, "\"\n\taddl $12,%esp\n\tret\n");
-  state st;
-  put_tail(out, st, "op_0");
-  put_footer(out);
-}
-
-void wide_block(sink& out, uint64_t lines) {
-  put_header(out);
-  put_head(out, "op_0", true);
-  put(out, "\tsubl $12,%esp\n\tpushl %ebx\n\tpopl %ebx\n");
-  for (uint64_t i = 0; i < lines; i++)
-    put(out, "\tmovl $" + num(static_cast<long long>(i % 1000)) + ",%eax\n");
+  put(out, "\tsubl $12,%esp\n");
+  body();
   put(out, "\taddl $12,%esp\n\tret\n");
   state st;
   put_tail(out, st, "op_0");
   put_footer(out);
 }
 
+void long_inside(sink& out, uint64_t bytes) {
+  lone_handler(out, [&] {
+    put(out, "\t.ascii \"");
+    put_x(out, bytes);
+    put(out, "\"\n");
+  });
+}
+
+void wide_block(sink& out, uint64_t lines) {
+  lone_handler(out, [&] {
+    put(out, "\tpushl %ebx\n\tpopl %ebx\n");
+    for (uint64_t i = 0; i < lines; i++)
+      put(out, "\tmovl $" + num(static_cast<long long>(i % 1000)) + ",%eax\n");
+  });
+}
+
 void distinct_pops(sink& out, uint64_t n) {
-  put_header(out);
-  put_head(out, "op_0", true);
-  put(out, "\tsubl $12,%esp\n");
-  for (uint64_t i = 0; i < n; i++)
-    put(out, "\tpopl %e" + num(static_cast<long long>(i)) + "q\n");
-  put(out, "\t.ascii \"");
-  put_x(out, 2048 * n);
-  put(out, "\"\n\taddl $12,%esp\n\tret\n");
-  state st;
-  put_tail(out, st, "op_0");
-  put_footer(out);
+  lone_handler(out, [&] {
+    for (uint64_t i = 0; i < n; i++)
+      put(out, "\tpopl %e" + num(static_cast<long long>(i)) + "q\n");
+    put(out, "\t.ascii \"");
+    put_x(out, 2048 * n);
+    put(out, "\"\n");
+  });
 }
 
 uint64_t parse_size(const char* s) {

@@ -59,11 +59,16 @@ bool cursor_advance(input_reader& in, line_cursor& c) {
   return true;
 }
 
+// Where from lies in the stretch, or past its end; a long line that runs
+// on past a stretch has its start before the next one.
+inline size_t offset_in(const line_cursor& c, size_t from) {
+  int64_t rel = static_cast<int64_t>(from) - c.win;
+  return rel > 0 ? static_cast<size_t>(rel) : 0;
+}
+
 // The first line feed at or after from within the stretch, or NONE.
 inline size_t find_newline(const line_cursor& c, size_t from) {
-  // Where a long line runs on past the stretch, from lies before it.
-  int64_t rel = static_cast<int64_t>(from) - c.win;
-  size_t off = rel > 0 ? static_cast<size_t>(rel) : 0;
+  size_t off = offset_in(c, from);
   if (off >= c.win_size)
     return NONE;
   size_t k = off / 64;
@@ -80,9 +85,7 @@ inline size_t find_newline(const line_cursor& c, size_t from) {
 // The first dot at or after from within the stretch that starts a line,
 // or NONE: the only places where a line can open a block.
 inline size_t find_candidate(const line_cursor& c, size_t from) {
-  // Where a long line runs on past the stretch, from lies before it.
-  int64_t rel = static_cast<int64_t>(from) - c.win;
-  size_t off = rel > 0 ? static_cast<size_t>(rel) : 0;
+  size_t off = offset_in(c, from);
   if (off >= c.win_size)
     return NONE;
   size_t k = off / 64;
@@ -219,15 +222,18 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
   for (;;) {
     size_t p = find_candidate(c, from);
     if (p == NONE) {
-      // What was looked at goes out, but for the start of a line that
-      // goes on past it, unless that is long.
       size_t end = static_cast<size_t>(c.win) + c.win_size;
-      size_t lf = last_newline(c);
-      size_t keep = lf != NONE ? end - (lf + 1) : end;
-      release(in, out, st, keep < HOLD_MAX ? end - keep : end);
-      from = 0;
+      if (end == reader_avail(in)) {
+        // All that was read is looked at: it goes out in one piece, but
+        // for the start of a line that goes on past it, unless that is
+        // long, and more is read.
+        size_t lf = last_newline(c);
+        size_t keep = lf != NONE ? end - (lf + 1) : end;
+        release(in, out, st, keep < HOLD_MAX ? end - keep : end);
+      }
       if (!cursor_advance(in, c))
         break;
+      from = static_cast<size_t>(c.win);
       continue;
     }
     // Ten bytes of the line tell, or its end.
