@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <emmintrin.h>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -145,6 +146,7 @@ struct filter_state {
   filter_report* rep = nullptr;  // with --report
   filter_summary seen;
   record_array lines;  // the records of the block in hand
+  size_t markers = 0;  // marker lines of the block, not recorded
   int ret_count = 0;
   bool rewrite_allowed = true;
   char last = '\n';  // the last byte copied out
@@ -167,11 +169,16 @@ void forget(input_reader& in, filter_state& st, size_t n) {
   st.cur.win -= static_cast<int64_t>(n);
 }
 
+// The line feeds in the n bytes at p, 16 at a time.
 size_t count_lines(const char* p, size_t n) {
-  size_t lines = 0;
-  for (const char* end = p + n; (p = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p))));
-       p++)
-    lines++;
+  size_t lines = 0, i = 0;
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= n; i += 16)
+    lines += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lf)))));
+  for (; i < n; i++)
+    lines += p[i] == '\n';
   return lines;
 }
 
@@ -333,6 +340,7 @@ __attribute__((always_inline)) inline void record_line(
     if (insn < 0) {
       // The text of the records around a marker is not one run.
       st.lines.data[st.lines.size - 1].edge = 1;  // the opening line is first
+      st.markers++;
       return;
     }
   }
@@ -364,6 +372,7 @@ __attribute__((always_inline)) inline void record_line(
 // block is fatal, after its last line is noted.
 size_t collect_block(input_reader& in, filter_state& st) {
   st.lines.size = 0;
+  st.markers = 0;
   st.ret_count = 0;
   st.rewrite_allowed = true;
   line_cursor& c = st.cur;
@@ -430,9 +439,12 @@ size_t collect_block(input_reader& in, filter_state& st) {
   return at;
 }
 
-// "N things", or "1 thing".
-std::string count_of(long long n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+// Appends "N things", or "1 thing".
+void append_count(std::string& o, long long n, const char* one,
+                  const char* many) {
+  o += std::to_string(n);
+  o += ' ';
+  o += n == 1 ? one : many;
 }
 
 // The report's line on the handler just printed: what was done to it, or
@@ -445,49 +457,75 @@ void report_block(filter_state& st, const func_block& block,
   for (size_t i = 0; i < name.size(); i++)
     if (is_space(name[i]))
       name = name.substr(0, i);
-  std::string what;
-  long long fewer = 0;
-  if (!st.rewrite_allowed) {
-    what = "left as read: frame pointer";
-  } else if (st.ret_count != 1) {
-    what = st.ret_count == 0 ? "left as read: no ret"
-                             : "left as read: " + std::to_string(st.ret_count) +
-                                   " ret lines";
-  } else if (res->outcome == REWRITE_NO_LABEL) {
-    what = "left as read: no label";
-  } else {
-    std::string why;
-    if (res->outcome == REWRITE_MISMATCH)
-      why = "stack adjustment not matching (" + std::string(res->reserve) +
-            " / " + std::string(res->release) + ")";
-    else if (res->outcome == REWRITE_NOT_ESP)
-      why = "not adjusting the stack pointer (" + std::string(res->release) + ")";
-    for (uint32_t i = block.first; i != NO_LINE; i = block.lines[i].next) {
-      int kind = block.lines[i].kind;
-      fewer += kind == LINE_DROP ||
-               ((kind == LINE_ADDL || kind == LINE_SUBL) && block.stack_adjust == 0);
-    }
-    bool changed = res->pops_moved > 0 || fewer > 0 ||
-                   (res->merged && block.stack_adjust != res->amount);
-    std::string moved = count_of(res->pops_moved, "pop moved", "pops moved");
-    if (!why.empty())
-      what = res->pops_moved > 0 ? moved + ", stack left as read: " + why
-                                 : "left as read: " + why;
-    else if (!changed)
-      what = "left as read: nothing to rewrite";
-    else
-      what = moved + ", " + count_of(res->pairs, "pair removed", "pairs removed") +
-             ", " +
-             (res->merged ? "stack " + std::to_string(res->amount) + " -> " +
-                                std::to_string(block.stack_adjust)
-                          : std::string("stack not merged")) +
-             ": " + count_of(fewer, "instruction fewer", "instructions fewer");
-    rep.rewritten += changed;
-  }
+  std::string& o = rep.lines;
+  o += rep.file;
+  o += ':';
+  o += std::to_string(rep.line_no + 1);
+  o += ": ";
+  o += name;
+  o += ": ";
   rep.handlers++;
+  if (!st.rewrite_allowed) {
+    o += "left as read: frame pointer\n";
+    return;
+  }
+  if (st.ret_count != 1) {
+    if (st.ret_count == 0)
+      o += "left as read: no ret\n";
+    else
+      o += "left as read: " + std::to_string(st.ret_count) + " ret lines\n";
+    return;
+  }
+  if (res->outcome == REWRITE_NO_LABEL) {
+    o += "left as read: no label\n";
+    return;
+  }
+  if (res->outcome == REWRITE_MISMATCH || res->outcome == REWRITE_NOT_ESP) {
+    if (res->pops_moved > 0) {
+      append_count(o, res->pops_moved, "pop moved", "pops moved");
+      o += ", stack left as read: ";
+      rep.rewritten++;
+    } else {
+      o += "left as read: ";
+    }
+    if (res->outcome == REWRITE_MISMATCH) {
+      o += "stack adjustment not matching (";
+      o += res->reserve;
+      o += " / ";
+    } else {
+      o += "not adjusting the stack pointer (";
+    }
+    o += res->release;
+    o += ")\n";
+    return;
+  }
+  long long fewer = 0;
+  for (uint32_t i = block.first; i != NO_LINE; i = block.lines[i].next) {
+    int kind = block.lines[i].kind;
+    fewer += kind == LINE_DROP ||
+             ((kind == LINE_ADDL || kind == LINE_SUBL) && block.stack_adjust == 0);
+  }
+  if (res->pops_moved == 0 && fewer == 0 &&
+      !(res->merged && block.stack_adjust != res->amount)) {
+    o += "left as read: nothing to rewrite\n";
+    return;
+  }
+  rep.rewritten++;
   rep.fewer += fewer;
-  rep.lines += std::string(rep.file) + ":" + std::to_string(rep.line_no + 1) +
-               ": " + std::string(name) + ": " + what + "\n";
+  append_count(o, res->pops_moved, "pop moved", "pops moved");
+  o += ", ";
+  append_count(o, res->pairs, "pair removed", "pairs removed");
+  if (res->merged) {
+    o += ", stack ";
+    o += std::to_string(res->amount);
+    o += " -> ";
+    o += std::to_string(block.stack_adjust);
+  } else {
+    o += ", stack not merged";
+  }
+  o += ": ";
+  append_count(o, fewer, "instruction fewer", "instructions fewer");
+  o += '\n';
 }
 
 // Filters the block that opens at in.pos. Frame-pointer set-up and the
@@ -508,7 +546,7 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   print_block(block, out);
   if (st.rep) {
     report_block(st, block, rewrite ? &res : nullptr);
-    st.rep->line_no += count_lines(block.text, close);
+    st.rep->line_no += st.lines.size + st.markers;
   }
   forget(in, st, close);
   st.last = '\n';
@@ -585,8 +623,10 @@ filter_summary run_filter(input_reader& in, out_buf& out,
 }
 
 std::string report_totals(const filter_report& r) {
-  return "opslim: " + count_of(r.handlers, "handler", "handlers") + ", " +
-         std::to_string(r.rewritten) + " rewritten, " +
-         std::to_string(r.handlers - r.rewritten) + " left as read; " +
-         count_of(r.fewer, "instruction fewer", "instructions fewer") + "\n";
+  std::string o = "opslim: ";
+  append_count(o, r.handlers, "handler", "handlers");
+  o += ", " + std::to_string(r.rewritten) + " rewritten, " +
+       std::to_string(r.handlers - r.rewritten) + " left as read; ";
+  append_count(o, r.fewer, "instruction fewer", "instructions fewer");
+  return o + "\n";
 }
