@@ -204,16 +204,25 @@ bool has_current_layout(const char* p, size_t n, char before) {
   return false;
 }
 
-// Copies out the first n bytes still needed and forgets them.
-void release(input_reader& in, out_buf& out, filter_state& st, size_t n) {
-  if (n == 0)
-    return;
-  const char* p = reader_data(in);
-  out_put(out, p, n);
+// What the report and the note take from bytes copied out: the lines, and
+// whether a current GCC wrote them.
+__attribute__((noinline)) void note_copied(filter_state& st, const char* p,
+                                           size_t n) {
   if (st.rep)
     st.rep->line_no += count_lines(p, n);
   if (!st.seen.any_block && !st.seen.current_layout)
     st.seen.current_layout = has_current_layout(p, n, st.last);
+}
+
+// Copies out the first n bytes still needed and forgets them.
+inline void release(input_reader& in, out_buf& out, filter_state& st,
+                    size_t n) {
+  if (n == 0)
+    return;
+  const char* p = reader_data(in);
+  out_put(out, p, n);
+  if (st.rep || !st.seen.any_block)
+    note_copied(st, p, n);
   st.last = p[n - 1];
   forget(in, st, n);
 }
