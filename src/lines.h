@@ -74,10 +74,6 @@ inline void mark_edge(func_block& b, uint32_t i) {
   b.lines[i].edge = 1;
 }
 
-inline line_node& node(func_block& b, uint32_t i) {
-  return b.lines[i];
-}
-
 inline std::string_view text_of(const func_block& b, const line_node& n) {
   return std::string_view(b.text + n.start, n.size);
 }
