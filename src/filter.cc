@@ -152,9 +152,6 @@ struct filter_state {
   char last = '\n';  // the last byte copied out
 };
 
-// Where a line starts in its block; no block reaches this far.
-constexpr uint64_t START_MASK = (uint64_t{1} << 48) - 1;
-
 // Outside blocks, the start of a line that runs on past what was read is
 // held back up to this size, so that output ends with whole lines.
 constexpr size_t HOLD_MAX = 64 * 1024;
@@ -254,16 +251,12 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
     }
     // Ten bytes of the line tell, or its end.
     size_t have = reader_avail(in) - p;
-    if (have < 10 && !memchr(reader_data(in) + p, '\n', have) && !in.eof) {
-      // The line's first bytes are still to come: what stands before it
-      // goes out, and the reader keeps the start of the line.
+    if (have < 10 && !memchr(reader_data(in) + p, '\n', have)) {
+      // The line's first bytes may be still to come: what stands before
+      // it goes out, and the reader keeps the start of the line.
       release(in, out, st, p);
       p = 0;
-      while (reader_avail(in) < 10 &&
-             !memchr(reader_data(in), '\n', reader_avail(in)) &&
-             reader_fill(in)) {
-      }
-      have = reader_avail(in);
+      have = reader_want(in, 0, 10);
     }
     if (opens_block(reader_data(in) + p, have)) {
       release(in, out, st, p);
@@ -403,11 +396,8 @@ size_t collect_block(input_reader& in, filter_state& st) {
     if (data[at] == '.' && at > 0) {
       // A ".Lfe" line closes the block; four bytes tell, and the line is
       // not read further.
-      while (avail - at < 4 && !memchr(data + at, '\n', avail - at) &&
-             reader_fill(in)) {
-        data = reader_data(in);
-        avail = reader_avail(in);
-      }
+      avail = at + reader_want(in, at, 4);
+      data = reader_data(in);
       if (avail - at >= 4 && word4(data + at) == WORD(".Lfe"))
         break;
     }

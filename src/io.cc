@@ -137,6 +137,14 @@ bool reader_fill(input_reader& in) {
   return true;
 }
 
+size_t reader_want(input_reader& in, size_t at, size_t n) {
+  while (reader_avail(in) - at < n &&
+         !memchr(reader_data(in) + at, '\n', reader_avail(in) - at) &&
+         reader_fill(in)) {
+  }
+  return reader_avail(in) - at;
+}
+
 void reader_shrink(input_reader& in) {
   size_t live = in.end - in.pos;
   if (in.cap <= in.start_cap || live > in.start_cap / 2)

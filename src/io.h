@@ -42,6 +42,11 @@ void reader_close(input_reader& in);
 // is reported and ends the program with status 1.
 bool reader_fill(input_reader& in);
 
+// Reads until n bytes stand from at (counted from pos) on, or a line feed
+// among them, or the input has ended; yields how many bytes stand from at
+// on. Only the first bytes of a line decide where it belongs.
+size_t reader_want(input_reader& in, size_t at, size_t n);
+
 // Gives back a buffer that a large block made grow, when nothing of it is
 // needed any more beyond the first cap bytes.
 void reader_shrink(input_reader& in);

@@ -41,6 +41,10 @@ enum : unsigned {
 
 constexpr uint32_t NO_LINE = UINT32_MAX;
 
+// Where a line starts in its block fits in 48 bits; no block reaches
+// further.
+constexpr uint64_t START_MASK = (uint64_t{1} << 48) - 1;
+
 // One recorded line of a block: a view of the line in the block's bytes,
 // which are held once, in the input buffer. A few words, so that a block
 // of millions of lines costs little more than its text.
@@ -117,14 +121,6 @@ inline std::optional<std::string_view> match_text(std::string_view text,
     return std::nullopt;
   return match_rest(s, pattern);
 }
-
-// match_text on the record's text.
-inline std::optional<std::string_view> match_insn(const func_block& b,
-                                                  const line_node& line,
-                                                  std::string_view pattern) {
-  return match_text(text_of(b, line), pattern);
-}
-
 
 // The four bytes at p as one word, in the order they stand.
 inline uint32_t word4(const char* p) {

@@ -14,6 +14,15 @@ want_end=$(cat "$dir/ending") || exit 1
 if [ -f "$dir/stderr" ]; then cp "$dir/stderr" "$tmp/want_err"; else : >"$tmp/want_err"; fi
 failed=0
 
+# same MODE WHAT WANT GOT: the run's WHAT (a stream) must be the file WANT.
+same() {
+  if ! cmp -s "$4" "$3"; then
+    echo "$1: $2 differs (expected, then got):"
+    diff "$3" "$4" | head -n 40
+    failed=1
+  fi
+}
+
 for mode in file stdin pipe; do
   # The subshell keeps the shell's own note of an abort out of the capture.
   if [ $mode = file ]; then
@@ -32,30 +41,15 @@ for mode in file stdin pipe; do
     echo "$mode: ended with $end, expected $want_end"
     failed=1
   fi
-  if ! cmp -s "$tmp/out" "$dir/stdout"; then
-    echo "$mode: standard output differs (expected, then got):"
-    diff "$dir/stdout" "$tmp/out" | head -n 40
-    failed=1
-  fi
-  if ! cmp -s "$tmp/err" "$tmp/want_err"; then
-    echo "$mode: standard error differs (expected, then got):"
-    diff "$tmp/want_err" "$tmp/err" | head -n 20
-    failed=1
-  fi
+  same $mode "standard output" "$dir/stdout" "$tmp/out"
+  same $mode "standard error" "$tmp/want_err" "$tmp/err"
 done
 
 # With --report, the output is the same, and standard error is the file
 # "report", when the case has one (the input named <stdin>).
 if [ -f "$dir/report" ]; then
   ("$bin" --report <"$dir/input.s" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
-  if ! cmp -s "$tmp/out" "$dir/stdout"; then
-    echo "--report: standard output differs"
-    failed=1
-  fi
-  if ! cmp -s "$tmp/err" "$dir/report"; then
-    echo "--report: standard error differs (expected, then got):"
-    diff "$dir/report" "$tmp/err" | head -n 20
-    failed=1
-  fi
+  same --report "standard output" "$dir/stdout" "$tmp/out"
+  same --report "standard error" "$dir/report" "$tmp/err"
 fi
 exit $failed

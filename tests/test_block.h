@@ -24,7 +24,7 @@ inline void build_block(test_block& t, const std::vector<std::string>& lines) {
     n.insn = static_cast<unsigned>(decode_insn(skip_space(l))) & 0xf;
     n.text_bits = 0;
     n.edge = 0;
-    n.start = t.text.size() & ((uint64_t{1} << 48) - 1);
+    n.start = t.text.size() & START_MASK;
     n.size = l.size();
     t.lines.push_back(n);
     t.text += l + "\n";
