@@ -62,8 +62,8 @@ struct rewrite {
 // each is tested once per register rather than once per pop.
 struct reg_memo {
   std::string_view reg;
-  uint32_t tested = NO_LINE;  // the highest record tested so far
-  bool mentioned = false;
+  uint32_t tested;  // the highest record tested so far, or NO_LINE
+  bool mentioned;
 };
 
 constexpr int MEMO_SLOTS = 8;  // more than the registers a compiler pops
@@ -147,16 +147,10 @@ void sink_pops_many(rewrite& r, uint32_t label, uint32_t anchor) {
 void sink_pops(rewrite& r, uint32_t label, uint32_t anchor) {
   if (anchor == label)
     return;
-  uint32_t scan = anchor;  // everything below it was passed already
-  uint32_t pop = scan;
-  while (!r.is(pop, INSN_POP)) {
-    // Most handlers have no pop to sink: the scan ends here.
-    if (pop == r.at(label).next || r.stops_sinking(pop))
-      return;
-    pop = r.at(pop).prev;
-  }
+  // Filled as registers come up: most handlers have no pop to sink.
   reg_memo memo[MEMO_SLOTS];
   int used = 0;
+  uint32_t pop = anchor;  // the scan goes on from here
   for (;;) {
     while (!r.is(pop, INSN_POP)) {
       // The record that now follows the label ends the body, also when the
@@ -174,7 +168,7 @@ void sink_pops(rewrite& r, uint32_t label, uint32_t anchor) {
       if (used == MEMO_SLOTS)
         return sink_pops_many(r, label, anchor);
       m = &memo[used++];
-      m->reg = reg;
+      *m = reg_memo{reg, NO_LINE, false};
     }
     if (crossed_mention(r, *m, anchor, pop))
       return;
