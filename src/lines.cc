@@ -51,18 +51,6 @@ std::optional<std::string_view> match_rest(std::string_view s,
   return s.substr(n);
 }
 
-std::string_view insn_pattern(int insn) {
-  switch (insn) {
-    case INSN_POP: return "popl %";
-    case INSN_PUSH: return "pushl %";
-    case INSN_ADDL: return "addl $";
-    case INSN_SUBL: return "subl $";
-    case INSN_RET: return "ret";
-    case INSN_LABEL: return "op_";
-    default: return "";
-  }
-}
-
 bool is_frame_setup(std::string_view s) {
   if (s.size() >= 5 && s[0] == 'e')
     return word4(s.data() + 1) == WORD("nter");

@@ -179,14 +179,16 @@ inline int decode_insn(std::string_view s) {
 // or "enter": the handler sets up a frame pointer.
 bool is_frame_setup(std::string_view s);
 
-// The pattern of an INSN_ kind ("popl %" for INSN_POP).
-std::string_view insn_pattern(int insn);
+// The pattern of an INSN_ kind ("popl %" for INSN_POP), "" for the others.
+inline std::string_view insn_pattern(int insn) {
+  static constexpr std::string_view PATTERN[16] = {
+      "", "popl %", "pushl %", "addl $", "subl $", "ret", "op_"};
+  return PATTERN[insn & 0xf];
+}
 
 // The operand of a line decoded as insn: the rest after its pattern.
 inline std::string_view operand_of(const func_block& b, const line_node& n) {
-  static constexpr size_t PATTERN_SIZE[] = {0, 6, 7, 6, 6, 3, 3, 0,
-                                            0, 0, 0, 0, 0, 0, 0, 0};
-  return skip_space(text_of(b, n)).substr(PATTERN_SIZE[n.insn]);
+  return skip_space(text_of(b, n)).substr(insn_pattern(n.insn).size());
 }
 
 // TEXT_ bits of the record, found in one pass over its text on first use.
