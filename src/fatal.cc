@@ -1,9 +1,11 @@
-// The product's fatal exit; a fuzzing build links its own in place of this.
+// The program's abort; a fuzzing or test build links its own in place of
+// this.
+#include "fatal.h"
+
 #include <cstdlib>
 #include <sys/resource.h>
 
 #include "io.h"
-#include "lines.h"
 
 void die(std::string_view msg) {
   // The listing up to the fault is kept, so it can be inspected.

@@ -1,3 +1,4 @@
+// The reader and the writer of the listing, and the exits with status 1.
 #include "io.h"
 
 #include <cerrno>
@@ -99,6 +100,7 @@ void reader_open(input_reader& in, int fd, const char* name, size_t cap,
   in.mapped = page_round(in.cap + SCAN_PAD);
   in.buf = map_bytes(in.mapped);
   in.pos = in.end = 0;
+  in.offset = 0;
   in.read_size = read_size > 0 ? read_size : 1;
   in.eof = false;
 }

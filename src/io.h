@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <sys/types.h>
 
@@ -16,7 +17,8 @@ constexpr size_t SCAN_PAD = 64;  // readable bytes behind the input buffer,
 // the bytes from pos to end are the ones the filter still needs, and the
 // filter names them by their distance from pos, which a refill keeps right
 // when it moves them to the front or into a larger buffer. No pointer into
-// the buffer is kept across a refill.
+// the buffer is kept across a refill. Only the reader's functions write
+// pos; the filter gives bytes up with reader_consume.
 struct input_reader {
   int fd = -1;
   const char* name = "standard input";  // for the error messages
@@ -25,6 +27,7 @@ struct input_reader {
   size_t mapped = 0;    // bytes mapped for buf
   size_t pos = 0;       // the first byte still needed
   size_t end = 0;       // the end of what was read
+  uint64_t offset = 0;  // where pos stands in the input: the bytes given up
   size_t read_size = IN_CHUNK;  // the most one read asks for
   size_t start_cap = IN_CHUNK;  // what the buffer shrinks back to
   bool eof = false;
@@ -46,6 +49,12 @@ bool reader_fill(input_reader& in);
 // among them, or the input has ended; yields how many bytes stand from at
 // on. Only the first bytes of a line decide where it belongs.
 size_t reader_want(input_reader& in, size_t at, size_t n);
+
+// Gives up the first n bytes still needed: they are done with.
+inline void reader_consume(input_reader& in, size_t n) {
+  in.pos += n;
+  in.offset += n;
+}
 
 // Gives back a buffer that a large block made grow, when nothing of it is
 // needed any more beyond the first cap bytes.

@@ -1,8 +1,12 @@
+// The line records and the text tests that are not inline.
 #include "lines.h"
 
+#include <cstdlib>
 #include <cstring>
 
-#include <emmintrin.h>
+#include "fatal.h"
+#include "io.h"
+#include "scan.h"
 
 int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
   size_t cur = 0;
@@ -51,56 +55,40 @@ std::optional<std::string_view> match_rest(std::string_view s,
   return s.substr(n);
 }
 
-bool is_frame_setup(std::string_view s) {
-  if (s.size() >= 5 && s[0] == 'e')
-    return word4(s.data() + 1) == WORD("nter");
-  // "movl", one whitespace byte, then exactly the rest; a wider gap uses
-  // up positions, which ws_compare itself sorts out.
-  if (s.size() < 14 || word4(s.data()) != WORD("movl") || !is_space(s[4]))
-    return false;
-  if (!is_space(s[5]))
-    return word4(s.data() + 5) == WORD("%esp") &&
-           word4(s.data() + 9) == WORD(",%eb") && s[13] == 'p';
+bool is_wide_frame_setup(std::string_view s) {
   return ws_compare(s, "movl %esp,%ebp", 14) == 0;
 }
 
-unsigned text_bits(const func_block& b, line_node& n) {
-  if (!(n.text_bits & TEXT_KNOWN)) {
-    // One pass: each ".L", "esp" and "call" starts with one of three
-    // bytes, which the vector compares find 16 at a time. The 15 bytes
-    // after a line are readable (the input buffer is padded).
-    const char* t = b.text + n.start;
-    size_t size = n.size;
-    unsigned bits = TEXT_KNOWN;
-    const __m128i dot = _mm_set1_epi8('.'), e = _mm_set1_epi8('e'),
-                  c = _mm_set1_epi8('c');
-    for (size_t at = 0; at < size && !(bits & TEXT_ESP); at += 16) {
-      __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at));
-      unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, dot), _mm_cmpeq_epi8(v, e)),
-                       _mm_cmpeq_epi8(v, c))));
-      if (size - at < 16)
-        mask &= (1u << (size - at)) - 1;
-      for (; mask; mask &= mask - 1) {
-        size_t i = at + static_cast<size_t>(__builtin_ctz(mask));
-        const char* p = t + i;
-        size_t left = size - i;
-        if (*p == 'e') {
-          if (left >= 3 && p[1] == 's' && p[2] == 'p') {
-            bits |= TEXT_STOP | TEXT_ESP;
-            break;
-          }
-        } else if (*p == '.') {
-          if (left >= 2 && p[1] == 'L')
-            bits |= TEXT_STOP;
-        } else if (left >= 4 && word4(p) == WORD("call")) {
-          bits |= TEXT_STOP;
-        }
-      }
-    }
-    n.text_bits = bits & 0x7f;
-  }
-  return n.text_bits;
+record_array records_grown(record_array a) {
+  size_t cap = a.cap ? a.cap * 2 : 1024;
+  if (cap >= NO_LINE)
+    fail_memory();  // links could not name them
+  void* p = realloc(a.data, cap * sizeof(line_node));
+  if (!p)
+    fail_memory();
+  a.data = static_cast<line_node*>(p);
+  a.cap = cap;
+  return a;
+}
+
+void records_free(record_array& a) {
+  free(a.data);
+  a = record_array{};
+}
+
+void record_move_after(func_block& b, uint32_t n, uint32_t where) {
+  line_node* l = b.lines;
+  line_node& x = l[n];
+  // The records around both places no longer follow each other as read.
+  record_edge(x);
+  record_edge(l[x.prev]);
+  record_edge(l[where]);
+  l[x.prev].next = x.next;
+  l[x.next].prev = x.prev;
+  x.prev = where;
+  x.next = l[where].next;
+  l[l[where].next].prev = n;
+  l[where].next = n;
 }
 
 const std::string_view* byte_halves(std::string_view reg) {

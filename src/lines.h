@@ -1,5 +1,5 @@
-// Line records of a function block and the text tests every decision
-// about a line rests on.
+// The line records of a function block, the functions that make and
+// change them, and every text test a decision about a line rests on.
 #pragma once
 
 #include <cstddef>
@@ -7,9 +7,8 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <vector>
 
-#include "fatal.h"
+#include "scan.h"
 
 // How the printer writes a record.
 enum : int {
@@ -29,7 +28,12 @@ enum : int {
   INSN_SUBL = 4,   // "subl $"
   INSN_RET = 5,    // "ret"
   INSN_LABEL = 6,  // "op_"
+  INSN_FRAME = 7,  // "movl %esp,%ebp" or "enter": a frame-pointer set-up
 };
+
+// A marker line, "#APP" or "#NO_APP" alone on its line: dropped inside a
+// block, never recorded.
+constexpr int LINE_IS_MARKER = -1;
 
 // What the rewriter asks of a line's whole text, found in one pass the
 // first time it asks.
@@ -54,7 +58,7 @@ struct line_node {
   uint64_t kind : 4;        // LINE_*, LINE_KEEP when recorded
   uint64_t insn : 4;        // INSN_*
   uint64_t text_bits : 7;   // TEXT_*, 0 until asked
-  uint64_t edge : 1;        // see mark_edge
+  uint64_t edge : 1;        // see record_edge
   uint64_t start : 48;      // from the block's first byte
   uint64_t size;            // without the line feed
 };
@@ -69,17 +73,78 @@ struct func_block {
   line_node* lines = nullptr;   // the records, in the order read
 };
 
-// Flags record i as an edge: one where the printer cannot take the next
-// records as they were read, because the rewriter changed or moved it, or
-// a marker line that was not recorded follows it. Between edges, records
-// stand in the order read, are kept, and their text is one run of the
-// block's bytes. The last record is always an edge.
-inline void mark_edge(func_block& b, uint32_t i) {
-  b.lines[i].edge = 1;
-}
-
 inline std::string_view text_of(const func_block& b, const line_node& n) {
   return std::string_view(b.text + n.start, n.size);
+}
+
+// The records of the block in hand, in the order read. Large arrays grow
+// in place (the C library remaps them), so that a block of millions of
+// lines needs no second copy of its records.
+struct record_array {
+  line_node* data = nullptr;
+  size_t size = 0;
+  size_t cap = 0;
+};
+
+// The array with room for more records. It is passed by value, so that a
+// loop may keep its array in registers.
+record_array records_grown(record_array a);
+void records_free(record_array& a);
+
+// Edges: a record is an edge where the printer cannot take the records
+// after it as they were read, because the rewriter changed or moved it,
+// or a line that was not recorded follows it. Between edges, records
+// stand in the order read, are kept, and their text is one run of the
+// block's bytes. The last record is always an edge. Only the functions
+// below set the flag.
+inline void record_edge(line_node& n) {
+  n.edge = 1;
+}
+
+// Appends the record of a line of size bytes at start (from the block's
+// first byte), decoded as insn, linked after the last one.
+inline void records_append(record_array& a, int insn, size_t start,
+                           size_t size) {
+  if (a.size == a.cap)
+    a = records_grown(a);
+  line_node& n = a.data[a.size];
+  n.next = static_cast<uint32_t>(a.size + 1);
+  n.prev = static_cast<uint32_t>(a.size - 1);  // NO_LINE for the first
+  n.kind = LINE_KEEP;
+  n.insn = static_cast<unsigned>(insn) & 0xf;
+  n.text_bits = 0;
+  n.edge = 0;
+  n.start = start & START_MASK;
+  n.size = size;
+  a.size++;
+}
+
+// A line that is not recorded (a marker) follows the last record, so the
+// text of the records around it is not one run.
+inline void records_gap(record_array& a) {
+  record_edge(a.data[a.size - 1]);  // the opening line is always first
+}
+
+// The block is complete: its last record ends the list.
+inline void records_close(record_array& a) {
+  a.data[a.size - 1].next = NO_LINE;
+  record_edge(a.data[a.size - 1]);
+}
+
+// Sets how record i is printed.
+inline void record_set_kind(func_block& b, uint32_t i, int kind) {
+  b.lines[i].kind = static_cast<unsigned>(kind) & 0xf;
+  record_edge(b.lines[i]);
+}
+
+// Unlinks record n and links it in directly after where.
+void record_move_after(func_block& b, uint32_t n, uint32_t where);
+
+// Whether a record of kind is printed in a block whose merged amount is
+// stack_adjust: the reservation and release print only with an amount.
+inline bool record_prints(int kind, int stack_adjust) {
+  return kind == LINE_KEEP ||
+         ((kind == LINE_ADDL || kind == LINE_SUBL) && stack_adjust != 0);
 }
 
 // Tab, line feed, vertical tab, form feed, carriage return and space.
@@ -147,6 +212,40 @@ inline bool word_gap_mark(std::string_view s, uint32_t w, size_t skip,
          (s[n + 1] == mark || is_space(s[n + 1]));
 }
 
+// The texts that decide what a line is, as ws_compare matches them past
+// the line's leading whitespace: the rewriter's patterns by INSN_ kind,
+// the frame-pointer set-ups, and the markers (at the very start, alone).
+constexpr std::string_view INSN_PATTERNS[INSN_FRAME] = {
+    "", "popl %", "pushl %", "addl $", "subl $", "ret", "op_"};
+constexpr std::string_view FRAME_PATTERNS[] = {"movl %esp,%ebp", "enter"};
+constexpr std::string_view MARKERS[] = {"#APP", "#NO_APP"};
+
+// What the first byte past a line's leading whitespace says: most lines
+// need nothing more. Made from the texts above, so that a pattern added
+// there is looked for; two kinds of text that began with the same byte
+// would not compile.
+enum : uint8_t { FIRST_PLAIN = 0, FIRST_INSN, FIRST_FRAME, FIRST_MARKER };
+
+struct first_table {
+  uint8_t of[256];
+  constexpr void set(std::string_view text, uint8_t first) {
+    uint8_t& slot = of[static_cast<unsigned char>(text[0])];
+    if (slot != FIRST_PLAIN && slot != first)
+      throw "two kinds of line begin with the same byte";
+    slot = first;
+  }
+  constexpr first_table() : of{} {
+    for (std::string_view p : INSN_PATTERNS)
+      if (!p.empty())
+        set(p, FIRST_INSN);
+    for (std::string_view p : FRAME_PATTERNS)
+      set(p, FIRST_FRAME);
+    for (std::string_view p : MARKERS)
+      set(p, FIRST_MARKER);
+  }
+};
+inline constexpr first_table FIRST_BYTE;
+
 // Which INSN_ pattern s, a line past its leading whitespace, matches. The
 // patterns differ in their first two bytes, so a line matches one at
 // most; those without whitespace match only exactly.
@@ -175,15 +274,61 @@ inline int decode_insn(std::string_view s) {
   }
 }
 
+// "movl", a gap wider than one byte, then "%esp,%ebp", as ws_compare
+// matches it.
+bool is_wide_frame_setup(std::string_view s);
+
 // Whether s, a line past its leading whitespace, matches "movl %esp,%ebp"
-// or "enter": the handler sets up a frame pointer.
-bool is_frame_setup(std::string_view s);
+// or "enter": the handler sets up a frame pointer. Of the many movl lines,
+// only those with "%esp," or more whitespace after "movl" and its gap
+// need more than a look at their first words.
+inline bool is_frame_setup(std::string_view s) {
+  if (s.size() >= 5 && s[0] == 'e')
+    return word4(s.data() + 1) == WORD("nter");
+  if (s.size() < 14 || word4(s.data()) != WORD("movl") || !is_space(s[4]))
+    return false;
+  if (!is_space(s[5]))
+    return word4(s.data() + 5) == WORD("%esp") &&
+           word4(s.data() + 9) == WORD(",%eb") && s[13] == 'p';
+  return is_wide_frame_setup(s);
+}
+
+inline bool is_marker(const char* s, size_t len) {
+  return (len == 4 && memcmp(s, "#APP", 4) == 0) ||
+         (len == 7 && memcmp(s, "#NO_APP", 7) == 0);
+}
+
+// What a line of a block is: its INSN_ kind, or LINE_IS_MARKER. s is the
+// line's len bytes, without its line feed; the byte after them is
+// readable. The first byte past the leading whitespace settles nearly
+// every line.
+__attribute__((always_inline)) inline int classify_line(const char* s,
+                                                        size_t len) {
+  size_t i = 0;
+  unsigned char c = s[0];
+  if (c == '\t') {
+    i = 1;
+    c = s[1];
+  }
+  if (is_space(c)) {
+    while (i < len && is_space(s[i]))
+      i++;
+    c = s[i];
+  }
+  uint8_t first = i < len ? FIRST_BYTE.of[c] : uint8_t{FIRST_PLAIN};
+  if (first == FIRST_PLAIN)
+    return INSN_OTHER;
+  std::string_view rest(s + i, len - i);
+  if (first == FIRST_INSN)
+    return decode_insn(rest);
+  if (first == FIRST_FRAME)
+    return is_frame_setup(rest) ? INSN_FRAME : INSN_OTHER;
+  return i == 0 && is_marker(s, len) ? LINE_IS_MARKER : INSN_OTHER;
+}
 
 // The pattern of an INSN_ kind ("popl %" for INSN_POP), "" for the others.
 inline std::string_view insn_pattern(int insn) {
-  static constexpr std::string_view PATTERN[16] = {
-      "", "popl %", "pushl %", "addl $", "subl $", "ret", "op_"};
-  return PATTERN[insn & 0xf];
+  return insn > INSN_OTHER && insn < INSN_FRAME ? INSN_PATTERNS[insn] : "";
 }
 
 // The operand of a line decoded as insn: the rest after its pattern.
@@ -192,7 +337,15 @@ inline std::string_view operand_of(const func_block& b, const line_node& n) {
 }
 
 // TEXT_ bits of the record, found in one pass over its text on first use.
-unsigned text_bits(const func_block& b, line_node& n);
+inline unsigned text_bits(const func_block& b, line_node& n) {
+  static_assert(unsigned{TEXT_STOP} == unsigned{STOPS_ANY} &&
+                unsigned{TEXT_ESP} == unsigned{STOPS_ESP});
+  if (!(n.text_bits & TEXT_KNOWN)) {
+    unsigned bits = TEXT_KNOWN | find_stops(b.text + n.start, n.size);
+    n.text_bits = bits & 0x7f;
+  }
+  return n.text_bits;
+}
 
 // The names of the two 8-bit halves of reg ("%bl", "%bh" for "ebx"), or
 // nothing for a register that has none.

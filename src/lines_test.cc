@@ -57,7 +57,7 @@ TEST(ws_compare, table) {
         << "text '" << c.text << "' pattern '" << c.pattern << "' n " << c.n;
 }
 
-TEST(match_insn, table) {
+TEST(match_text, table) {
   struct {
     std::string_view text, pattern;
     std::optional<std::string_view> want;
@@ -85,7 +85,7 @@ TEST(match_insn, table) {
         << "text '" << c.text << "' pattern '" << c.pattern << "'";
 }
 
-TEST(match_insn, agrees_with_ws_compare_past_the_leading_whitespace) {
+TEST(match_text, agrees_with_ws_compare_past_the_leading_whitespace) {
   // Texts near each pattern: gaps widened, narrowed or of other
   // whitespace, bytes changed, lines cut short, leading whitespace.
   const std::string_view patterns[] = {
@@ -123,6 +123,62 @@ TEST(match_insn, agrees_with_ws_compare_past_the_leading_whitespace) {
     ASSERT_EQ(is_frame_setup(s), match_text(text, "movl %esp,%ebp") ||
                                      match_text(text, "enter"))
         << "text '" << text << "'";
+  }
+}
+
+// What a recorded line is, found from the pattern texts one by one with
+// ws_compare, as the plain reference for classify_line and its table of
+// first bytes.
+int plain_class(std::string_view line) {
+  if (line == "#APP" || line == "#NO_APP")
+    return LINE_IS_MARKER;
+  std::string_view s = line;
+  while (!s.empty() && is_space(s[0]))
+    s.remove_prefix(1);
+  const std::pair<std::string_view, int> kinds[] = {
+      {"popl %", INSN_POP},        {"pushl %", INSN_PUSH},
+      {"addl $", INSN_ADDL},       {"subl $", INSN_SUBL},
+      {"ret", INSN_RET},           {"op_", INSN_LABEL},
+      {"movl %esp,%ebp", INSN_FRAME}, {"enter", INSN_FRAME},
+  };
+  for (auto [pattern, kind] : kinds)
+    if (ws_compare(s, pattern, pattern.size()) == 0)
+      return kind;
+  return INSN_OTHER;
+}
+
+TEST(classify_line, agrees_with_the_patterns_one_by_one) {
+  // Lines near every text that decides a line, and lines that begin with
+  // any byte, so that a first byte missing from the table shows.
+  const std::string_view texts[] = {
+      "ret",    "op_",     "addl $", "subl $",         "popl %",
+      "pushl %", "enter",  "movl %esp,%ebp", "#APP", "#NO_APP",
+  };
+  const char alphabet[] = " \t\r%$eplmovsbx_0#APNO";
+  std::mt19937 rng(11);
+  for (int iter = 0; iter < 200000; iter++) {
+    std::string text;
+    if (iter % 8 == 0) {
+      for (size_t k = rng() % 8; k > 0; k--)
+        text += static_cast<char>(rng());
+    } else {
+      text.assign(rng() % 3, " \t"[rng() % 2]);
+      text += texts[rng() % std::size(texts)];
+      for (size_t k = rng() % 3; k > 0; k--) {
+        size_t at = rng() % (text.size() + 1);
+        char c = alphabet[rng() % (sizeof alphabet - 1)];
+        switch (rng() % 3) {
+          case 0: text.insert(at, 1, c); break;
+          case 1: if (at < text.size()) text[at] = c; break;
+          default: text.resize(at);
+        }
+      }
+    }
+    if (text.find('\n') != std::string::npos)
+      continue;
+    std::string line = text + "\n";  // the byte after the line is readable
+    ASSERT_EQ(classify_line(line.data(), text.size()), plain_class(text))
+        << "line '" << text << "'";
   }
 }
 
@@ -188,13 +244,10 @@ TEST(text_bits, stops_and_mentions_of_the_stack_pointer) {
   };
   for (const auto& c : cases) {
     std::string text = std::string(c.text) + "\n" + std::string(64, '.');
-    line_node n;
-    n.kind = LINE_KEEP;
-    n.insn = INSN_OTHER;
-    n.text_bits = 0;
-    n.edge = 0;
-    n.start = 0;
-    n.size = c.text.size();
+    record_array a;
+    records_append(a, INSN_OTHER, 0, c.text.size());
+    line_node n = a.data[0];
+    records_free(a);
     func_block b;
     b.text = text.data();
     EXPECT_EQ(text_bits(b, n), c.want | TEXT_KNOWN) << "text '" << c.text << "'";

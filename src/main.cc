@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     return finish();
   }
   input_reader in;
-  filter_report rep;
+  listing_report rep;
   if (argc == 2 && arg != "-") {
     int fd = open(argv[1], O_RDONLY);
     if (fd < 0)
@@ -99,11 +99,8 @@ int main(int argc, char** argv) {
   // The listing goes out first, then what is said about it.
   out_flush(std_out);
   if (!seen.any_block && seen.current_layout)
-    write_stderr(std::string("opslim: note: no handler was rewritten: ") +
-                 rep.file +
-                 " has op_ functions in a current GCC's layout, which opslim "
-                 "leaves as they are; see opslim(1), CAVEATS\n");
+    write_stderr(current_layout_note(rep.file));
   if (report)
-    write_stderr(rep.lines + report_totals(rep));
+    write_stderr(rep.text + report_totals(rep));
   return finish();
 }

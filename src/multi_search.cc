@@ -1,3 +1,4 @@
+// Aho-Corasick search for many patterns over a run of texts.
 #include "multi_search.h"
 
 namespace {

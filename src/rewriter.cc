@@ -1,8 +1,10 @@
+// Rewrites one handler's entry and exit; see rewriter.h.
 #include "rewriter.h"
 
 #include <climits>
 #include <vector>
 
+#include "fatal.h"
 #include "io.h"
 #include "multi_search.h"
 
@@ -11,7 +13,8 @@ namespace {
 // The records, the block's text and the rules that read them.
 struct rewrite {
   func_block& b;
-  long long moved = 0;  // pops sunk
+  long long moved = 0;    // pops sunk
+  long long dropped = 0;  // records marked LINE_DROP
 
   line_node& at(uint32_t i) { return b.lines[i]; }
   bool is(uint32_t i, int insn) { return b.lines[i].insn == insn; }
@@ -36,24 +39,14 @@ struct rewrite {
            operand(push) == operand(pop);
   }
 
-  // Sets the kind of record i.
   void set_kind(uint32_t i, int kind) {
-    at(i).kind = static_cast<unsigned>(kind) & 0xf;
-    mark_edge(b, i);
+    dropped += kind == LINE_DROP;
+    record_set_kind(b, i, kind);
   }
 
   void move_after(uint32_t n, uint32_t where) {
     moved++;
-    mark_edge(b, n);
-    mark_edge(b, at(n).prev);
-    mark_edge(b, where);
-    line_node& x = at(n);
-    at(x.prev).next = x.next;
-    at(x.next).prev = x.prev;
-    x.prev = where;
-    x.next = at(where).next;
-    at(at(where).next).prev = n;
-    at(where).next = n;
+    record_move_after(b, n, where);
   }
 };
 
@@ -313,5 +306,10 @@ rewrite_result optimize_block(func_block& block) {
   res.pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, res.merged);
   if (res.merged)
     block.stack_adjust = static_cast<int>(amount + 4 * res.pairs);
+  // The reservation and release that print nothing are gone too.
+  res.fewer = r.dropped +
+              (res.merged && !record_prints(LINE_ADDL, block.stack_adjust) ? 2 : 0);
+  res.changed = res.pops_moved > 0 || res.fewer > 0 ||
+                (res.merged && block.stack_adjust != res.amount);
   return res;
 }

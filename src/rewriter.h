@@ -22,6 +22,8 @@ struct rewrite_result {
   long long pairs = 0;
   bool merged = false;
   long long amount = 0;           // the merged amount as read
+  long long fewer = 0;            // instructions no longer printed
+  bool changed = false;           // the block prints otherwise than read
   std::string_view reserve;       // the operands that did not match, or the
   std::string_view release;       // one not on %esp; views into the block
 };

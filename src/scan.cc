@@ -1,8 +1,18 @@
+// The vector kernels, their plain twins and the one choice between them.
 #include "scan.h"
 
+#include <cstring>
 #include <immintrin.h>
 
 namespace {
+
+int in_use = -1;
+
+int kind_in_use() {
+  if (in_use < 0)
+    in_use = scan_best();
+  return in_use;
+}
 
 // Bits at and past n in the last word are cleared.
 void clear_tail(size_t n, uint64_t* nl, uint64_t* dot) {
@@ -54,20 +64,66 @@ __attribute__((target("avx2"))) void scan_avx2(const char* p, size_t n,
   clear_tail(n, nl, dot);
 }
 
-int in_use = -1;
+// 16 bytes at a time; the runs counted are copied lines, where wider
+// loads gain nothing that the copy does not already spend.
+size_t count_sse2(const char* p, size_t n) {
+  size_t lines = 0, i = 0;
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= n; i += 16)
+    lines += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lf)))));
+  for (; i < n; i++)
+    lines += p[i] == '\n';
+  return lines;
+}
+
+inline uint32_t word4(const char* p) {
+  uint32_t w;
+  memcpy(&w, p, 4);
+  return w;
+}
+
+// One pass: each ".L", "esp" and "call" starts with one of three bytes,
+// which the compares find 16 at a time; the search ends at the first
+// "esp", which settles both bits. Lines are short, so AVX2 uses it too.
+unsigned stops_sse2(const char* t, size_t size) {
+  unsigned bits = 0;
+  const __m128i dot = _mm_set1_epi8('.'), e = _mm_set1_epi8('e'),
+                c = _mm_set1_epi8('c');
+  for (size_t at = 0; at < size; at += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, dot), _mm_cmpeq_epi8(v, e)),
+                     _mm_cmpeq_epi8(v, c))));
+    if (size - at < 16)
+      mask &= (1u << (size - at)) - 1;
+    for (; mask; mask &= mask - 1) {
+      size_t i = at + static_cast<size_t>(__builtin_ctz(mask));
+      const char* p = t + i;
+      size_t left = size - i;
+      if (*p == 'e') {
+        if (left >= 3 && p[1] == 's' && p[2] == 'p')
+          return STOPS_ANY | STOPS_ESP;
+      } else if (*p == '.') {
+        if (left >= 2 && p[1] == 'L')
+          bits = STOPS_ANY;
+      } else if (left >= 4 && word4(p) == word4("call")) {
+        bits = STOPS_ANY;
+      }
+    }
+  }
+  return bits;
+}
+
+bool holds(const char* p, size_t n, const char* needle, size_t len) {
+  for (size_t i = 0; i + len <= n; i++)
+    if (memcmp(p + i, needle, len) == 0)
+      return true;
+  return false;
+}
 
 }  // namespace
-
-void scan_bytes_scalar(const char* p, size_t n, uint64_t* nl, uint64_t* dot) {
-  for (size_t k = 0; k * 64 < n; k++)
-    nl[k] = dot[k] = 0;
-  for (size_t i = 0; i < n; i++) {
-    if (p[i] == '\n')
-      nl[i / 64] |= uint64_t{1} << (i % 64);
-    else if (p[i] == '.')
-      dot[i / 64] |= uint64_t{1} << (i % 64);
-  }
-}
 
 int scan_best() {
   __builtin_cpu_init();
@@ -81,13 +137,48 @@ int scan_use(int kind) {
   return in_use;
 }
 
+void scan_bytes_scalar(const char* p, size_t n, uint64_t* nl, uint64_t* dot) {
+  for (size_t k = 0; k * 64 < n; k++)
+    nl[k] = dot[k] = 0;
+  for (size_t i = 0; i < n; i++) {
+    if (p[i] == '\n')
+      nl[i / 64] |= uint64_t{1} << (i % 64);
+    else if (p[i] == '.')
+      dot[i / 64] |= uint64_t{1} << (i % 64);
+  }
+}
+
 void scan_bytes(const char* p, size_t n, uint64_t* nl, uint64_t* dot) {
-  if (in_use < 0)
-    in_use = scan_best();
-  if (in_use == SCAN_AVX2)
+  int kind = kind_in_use();
+  if (kind == SCAN_AVX2)
     scan_avx2(p, n, nl, dot);
-  else if (in_use == SCAN_SSE2)
+  else if (kind == SCAN_SSE2)
     scan_sse2(p, n, nl, dot);
   else
     scan_bytes_scalar(p, n, nl, dot);
+}
+
+size_t count_newlines_scalar(const char* p, size_t n) {
+  size_t lines = 0;
+  for (size_t i = 0; i < n; i++)
+    lines += p[i] == '\n';
+  return lines;
+}
+
+size_t count_newlines(const char* p, size_t n) {
+  return kind_in_use() == SCAN_SCALAR ? count_newlines_scalar(p, n)
+                                      : count_sse2(p, n);
+}
+
+unsigned find_stops_scalar(const char* p, size_t n) {
+  if (holds(p, n, "esp", 3))
+    return STOPS_ANY | STOPS_ESP;
+  if (holds(p, n, ".L", 2) || holds(p, n, "call", 4))
+    return STOPS_ANY;
+  return 0;
+}
+
+unsigned find_stops(const char* p, size_t n) {
+  return kind_in_use() == SCAN_SCALAR ? find_stops_scalar(p, n)
+                                      : stops_sse2(p, n);
 }

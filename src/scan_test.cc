@@ -46,4 +46,30 @@ TEST(scan_bytes, agrees_with_the_plain_loop) {
   scan_use(best);
 }
 
+// The line feed count and the search for what stops a pop, with every
+// kernel, against their plain loops, on lines dense in the bytes they look
+// for, at every length up to a few vectors.
+TEST(scan_kernels, count_and_stop_search_agree_with_the_plain_loops) {
+  std::mt19937 rng(9);
+  const char alphabet[] = "\n.Lcalesp\t ";
+  std::vector<char> buf(4096 + 64);
+  int best = scan_best();
+  for (int kind = SCAN_SCALAR; kind <= best; kind++) {
+    ASSERT_EQ(scan_use(kind), kind);
+    for (int iter = 0; iter < 20000; iter++) {
+      size_t n = rng() % 80;
+      if (iter % 100 == 0)
+        n = rng() % 4096;
+      for (size_t i = 0; i < n + 64; i++)
+        buf[i] = alphabet[rng() % (sizeof alphabet - 1)];
+      const char* p = buf.data();
+      ASSERT_EQ(count_newlines(p, n), count_newlines_scalar(p, n))
+          << "kind " << kind << " n " << n;
+      ASSERT_EQ(find_stops(p, n), find_stops_scalar(p, n))
+          << "kind " << kind << " text '" << std::string(p, n) << "'";
+    }
+  }
+  scan_use(best);
+}
+
 }  // namespace

@@ -15,29 +15,20 @@ struct test_block {
 
 inline void build_block(test_block& t, const std::vector<std::string>& lines) {
   t.text.clear();
-  t.lines.clear();
+  record_array a;
   for (const std::string& l : lines) {
-    line_node n;
-    n.next = static_cast<uint32_t>(t.lines.size() + 1);
-    n.prev = t.lines.empty() ? NO_LINE : static_cast<uint32_t>(t.lines.size() - 1);
-    n.kind = LINE_KEEP;
-    n.insn = static_cast<unsigned>(decode_insn(skip_space(l))) & 0xf;
-    n.text_bits = 0;
-    n.edge = 0;
-    n.start = t.text.size() & START_MASK;
-    n.size = l.size();
-    t.lines.push_back(n);
+    records_append(a, decode_insn(skip_space(l)), t.text.size(), l.size());
     t.text += l + "\n";
   }
-  t.lines.back().next = NO_LINE;
-  t.lines.back().edge = 1;
+  records_close(a);
+  t.lines.assign(a.data, a.data + a.size);
+  records_free(a);
   t.text.append(64, '\0');  // as the input buffer, readable past the end
   t.block = func_block{};
   t.block.first = 0;
   t.block.last = static_cast<uint32_t>(t.lines.size() - 1);
   t.block.text = t.text.data();
   t.block.lines = t.lines.data();
-
 }
 
 // The texts of the block's records, in the order of the list.
