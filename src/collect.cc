@@ -48,16 +48,6 @@ inline block_bytes bytes_of(const input_reader& in) {
   return {reader_data(in), reader_avail(in)};
 }
 
-// The last line of the input, without a line feed, inside a block: it is
-// recorded, and the input ends inside the block.
-[[noreturn]] __attribute__((noinline)) void record_last_line(
-    const input_reader& in, record_array* records, record_array recs,
-    block_facts f, size_t at) {
-  record_line(in, recs, f, reader_data(in), at, reader_avail(in) - at);
-  *records = recs;  // freed by the caller when the ending unwinds (tests)
-  fail_corrupted();
-}
-
 }  // namespace
 
 block_facts collect_block(input_reader& in, line_cursor& c,
@@ -71,8 +61,8 @@ block_facts collect_block(input_reader& in, line_cursor& c,
   for (;;) {
     if (at == b.avail) {
       if (!reader_fill(in)) {
-        records = recs;
-        fail_corrupted();  // the input ends inside the block
+        f.ended = true;
+        break;
       }
       b = bytes_of(in);
     }
@@ -87,8 +77,15 @@ block_facts collect_block(input_reader& in, line_cursor& c,
     size_t nl = next_newline(c, walk);
     while (nl == NO_POS) {
       // The line goes on past the stretch.
-      if (!cursor_advance(in, c))
-        record_last_line(in, &records, recs, f, at);
+      if (!cursor_advance(in, c)) {
+        // The last line of the input, without a line feed.
+        b = bytes_of(in);
+        record_line(in, recs, f, b.data, at, b.avail - at);
+        f.ended = true;
+        records_close(recs);
+        records = recs;
+        return f;
+      }
       b = bytes_of(in);
       walk = walk_from(in, c, at);
       nl = next_newline(c, walk);

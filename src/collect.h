@@ -15,12 +15,13 @@ struct block_facts {
   size_t markers = 0;  // marker lines, not recorded
   int ret_count = 0;   // "ret" lines
   bool frame = false;  // a line sets up a frame pointer
+  bool ended = false;  // the input ended inside the block
 };
 
 // Reads the block that opens at the reader's pos into records, up to its
 // ".Lfe" line, which is left unread. Warns of each frame-pointer set-up,
-// naming the block's first line. The input ending inside the block is
-// fatal, after its last line is recorded.
+// naming the block's first line. When the input ends inside the block,
+// its last line is recorded and the facts say so.
 block_facts collect_block(input_reader& in, line_cursor& c,
                           record_array& records);
 

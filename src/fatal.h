@@ -4,6 +4,7 @@
 
 #include <string_view>
 
-// Flushes the listing written so far, writes msg to standard error and
-// aborts. A fuzzing or test build supplies its own.
-[[noreturn]] void die(std::string_view msg);
+// Flushes the listing written so far, writes msg and then place (where
+// the fault is, when known) to standard error and aborts. A fuzzing or
+// test build supplies its own.
+[[noreturn]] void die(std::string_view msg, std::string_view place = {});

@@ -2,9 +2,11 @@
 #include "filter.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "collect.h"
+#include "fatal.h"
 #include "line_cursor.h"
 #include "lines.h"
 #include "print.h"
@@ -23,6 +25,7 @@ struct filter_state {
   line_cursor cur;
   record_array records;            // of the block in hand
   listing_report* rep = nullptr;   // with --report
+  const char* file = "<stdin>";
   filter_summary seen;
   char last = '\n';  // the last byte copied out
 };
@@ -38,13 +41,11 @@ bool opens_block(const char* p, size_t have) {
   return head.size() >= 10 && match_rest(head, ".globl op_").has_value();
 }
 
-// What the report and the note take from bytes copied out: the lines, and
-// whether a current GCC wrote them.
+// What the note takes from bytes copied out: whether a current GCC wrote
+// them.
 __attribute__((noinline)) void note_copied(filter_state& st, const char* p,
                                            size_t n) {
-  if (st.rep)
-    report_copied(*st.rep, p, n);
-  if (!st.seen.any_block && !st.seen.current_layout)
+  if (!st.seen.current_layout)
     st.seen.current_layout = has_current_layout(p, n, st.last);
 }
 
@@ -55,7 +56,7 @@ inline void copy_out(input_reader& in, out_buf& out, filter_state& st,
     return;
   const char* p = reader_data(in);
   out_put(out, p, n);
-  if (st.rep || !st.seen.any_block)
+  if (!st.seen.any_block)
     note_copied(st, p, n);
   st.last = p[n - 1];
   reader_consume(in, n);
@@ -105,23 +106,51 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
   return false;
 }
 
+// Ends the program on a handler that is not what the compiler writes:
+// the listing before it goes out, and with --report the lines on the
+// handlers before it, then msg and where the handler is, with what.
+[[noreturn]] __attribute__((noinline)) void fail_in_block(
+    filter_state& st, uint64_t line, const func_block& block,
+    std::string_view msg, std::string_view what) {
+  if (st.rep)
+    write_stderr(st.rep->text);
+  std::string place = "opslim: " + handler_place(st.file, line, block);
+  place += what;
+  place += '\n';
+  die(msg, place);
+}
+
 // Filters the block that opens at the reader's pos. Its ".Lfe" line is
 // left to be copied with the lines after it.
 void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   st.seen.any_block = true;
+  // Where the block opens, for the report and a fatal ending, taken while
+  // its line is in the cursor's stretch.
+  uint64_t line = cursor_line(in, st.cur, 0);
   block_facts facts = collect_block(in, st.cur, st.records);
   func_block block;
   block.first = 0;
   block.last = static_cast<uint32_t>(st.records.size - 1);
   block.text = reader_data(in);
   block.lines = st.records.data;
+  if (facts.ended)
+    fail_in_block(st, line, block, "Corrupted assembly file!\n",
+                  "the input ends inside the handler, before a .Lfe line");
   int verdict = block_verdict(facts);
   rewrite_result res;
-  if (verdict == VERDICT_REWRITE)
+  if (verdict == VERDICT_REWRITE) {
     res = optimize_block(block);
+    if (res.outcome == REWRITE_RET_NOT_LAST)
+      fail_in_block(st, line, block, "Corrupted assembly file!\n",
+                    "its one ret line is not its last line");
+    if (res.outcome == REWRITE_BAD_REGISTER)
+      fail_in_block(st, line, block, "Unknown register?!?\n",
+                    "popl %" + std::string(res.release) +
+                        " names no 32-bit register");
+  }
   print_block(block, out);
   if (st.rep)
-    report_block(*st.rep, block, facts, verdict, &res);
+    report_block(*st.rep, st.file, line, block, facts, verdict, &res);
   reader_consume(in, facts.close);
   st.last = '\n';
   if (st.records.cap > LINES_KEEP)
@@ -132,9 +161,10 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
 }  // namespace
 
 filter_summary run_filter(input_reader& in, out_buf& out,
-                          listing_report* report) {
+                          listing_report* report, const char* file) {
   filter_state st;
   st.rep = report;
+  st.file = file;
   // The records are freed also when a fatal ending unwinds (tests).
   struct free_records {
     record_array& a;

@@ -13,5 +13,8 @@ struct filter_summary {
 };
 
 // Filters all of in into out; with a report, notes each handler in it.
+// file names the input in the report and in a fatal ending, as compilers
+// name it.
 filter_summary run_filter(input_reader& in, out_buf& out,
-                          listing_report* report = nullptr);
+                          listing_report* report = nullptr,
+                          const char* file = "<stdin>");

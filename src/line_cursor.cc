@@ -9,6 +9,9 @@ bool cursor_advance(input_reader& in, line_cursor& c) {
     size_t last = c.win_size - 1;
     c.carry = c.nl[last / 64] >> (last % 64) & 1;
   }
+  for (size_t words = (c.win_size + 63) / 64; c.counted < words; c.counted++)
+    c.lines += static_cast<uint64_t>(__builtin_popcountll(c.nl[c.counted]));
+  c.counted = 0;
   size_t n = reader_avail(in) - next;
   c.win = in.offset + next;
   c.win_size = n < SCAN_WORDS * 64 ? n : SCAN_WORDS * 64;

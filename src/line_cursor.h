@@ -20,6 +20,8 @@ struct line_cursor {
                          // start among them
   size_t win_size = 0;   // its bytes
   uint64_t carry = 1;    // 1 when its first byte starts a line
+  uint64_t lines = 0;    // line feeds of the input before word counted
+  size_t counted = 0;    // of the stretch's words
   uint64_t nl[SCAN_WORDS];
   uint64_t dot[SCAN_WORDS];
 };
@@ -92,6 +94,19 @@ inline size_t next_newline(const line_cursor& c, newline_walk& w) {
   size_t nl = w.base + static_cast<size_t>(__builtin_ctzll(w.bits));
   w.bits &= w.bits - 1;
   return nl;
+}
+
+// The number of the line that starts at at, which lies in the stretch,
+// counting from 1. The words of the stretch are counted once, as far as
+// asked and, when it is left, to its end.
+inline uint64_t cursor_line(const input_reader& in, line_cursor& c,
+                            size_t at) {
+  size_t off = offset_in(in, c, at);
+  size_t k = off / 64;
+  for (; c.counted < k; c.counted++)
+    c.lines += static_cast<uint64_t>(__builtin_popcountll(c.nl[c.counted]));
+  uint64_t before = c.nl[k] & ((uint64_t{1} << (off % 64)) - 1);
+  return c.lines + static_cast<uint64_t>(__builtin_popcountll(before)) + 1;
 }
 
 // The last line feed of the stretch that is still needed, or NO_POS.

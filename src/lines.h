@@ -347,6 +347,16 @@ inline unsigned text_bits(const func_block& b, line_node& n) {
   return n.text_bits;
 }
 
+// The handler's name on its opening ".globl op_" line: the word after
+// ".globl".
+inline std::string_view handler_name(std::string_view opening) {
+  std::string_view name = skip_space(opening.substr(6));
+  for (size_t i = 0; i < name.size(); i++)
+    if (is_space(name[i]))
+      return name.substr(0, i);
+  return name;
+}
+
 // The names of the two 8-bit halves of reg ("%bl", "%bh" for "ebx"), or
 // nothing for a register that has none.
 const std::string_view* byte_halves(std::string_view reg);

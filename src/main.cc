@@ -85,21 +85,25 @@ int main(int argc, char** argv) {
   }
   input_reader in;
   listing_report rep;
+  // The input as the messages name it, and as compilers name it in the
+  // report's FILE:LINE: form.
+  const char* file = "<stdin>";
   if (argc == 2 && arg != "-") {
     int fd = open(argv[1], O_RDONLY);
     if (fd < 0)
       fail_read(argv[1], errno);
     reader_open(in, fd, argv[1]);
-    rep.file = argv[1];
+    file = argv[1];
   } else {
     reader_open(in, 0, "standard input");
   }
-  filter_summary seen = run_filter(in, std_out, report ? &rep : nullptr);
+  filter_summary seen =
+      run_filter(in, std_out, report ? &rep : nullptr, file);
   reader_close(in);
   // The listing goes out first, then what is said about it.
   out_flush(std_out);
   if (!seen.any_block && seen.current_layout)
-    write_stderr(current_layout_note(rep.file));
+    write_stderr(current_layout_note(file));
   if (report)
     write_stderr(rep.text + report_totals(rep));
   return finish();

@@ -26,9 +26,51 @@ void append_stack_warning(std::string& o, const rewrite_result& res) {
   o += ")\n";
 }
 
+// Why saves stay, in the words the manual lists.
+const char* kept_reason(int kept) {
+  switch (kept) {
+    case KEPT_BEFORE_RESERVATION:
+      return "saved before the stack reservation";
+    case KEPT_NO_RESERVATION:
+      return "no stack reservation to grow, and the body uses %esp";
+    case KEPT_SINK_LABEL:
+      return "its pop stops at a .L label or jump";
+    case KEPT_SINK_CALL:
+      return "its pop stops at a call";
+    case KEPT_SINK_ESP:
+      return "its pop stops at a use of %esp";
+    case KEPT_SINK_MENTION:
+      return "its pop stops at a use of the register";
+    case KEPT_SINK_POP:
+      return "its pop stops above a pop that stays";
+    case KEPT_TOO_LARGE:
+      return "the stack amount cannot grow any further";
+    default:
+      return "the pops do not mirror the pushes";
+  }
+}
+
+// "%ebx, %esi kept: why": the saves that stay at the entry, from the
+// first, whose reason it is; pairs go from the outside in, so the inner
+// ones stay with it.
+void append_kept(std::string& o, const func_block& block,
+                 const rewrite_result& res) {
+  const char* sep = "";
+  for (uint32_t i = res.kept_push;
+       i != NO_LINE && block.lines[i].insn == INSN_PUSH;
+       i = block.lines[i].next) {
+    o += sep;
+    o += '%';
+    o += operand_of(block, block.lines[i]);
+    sep = ", ";
+  }
+  o += " kept: ";
+  o += kept_reason(res.kept);
+}
+
 // What the rewriter did to a handler it was given.
 void append_rewrite(listing_report& r, std::string& o,
-                    const rewrite_result& res, int stack_adjust) {
+                    const func_block& block, const rewrite_result& res) {
   if (res.outcome == REWRITE_NO_LABEL) {
     o += "left as read: no label\n";
     return;
@@ -37,7 +79,7 @@ void append_rewrite(listing_report& r, std::string& o,
     if (res.pops_moved > 0) {
       append_count(o, res.pops_moved, "pop moved", "pops moved");
       o += ", stack left as read: ";
-      r.rewritten++;
+      r.changed++;
     } else {
       o += "left as read: ";
     }
@@ -45,10 +87,18 @@ void append_rewrite(listing_report& r, std::string& o,
     return;
   }
   if (!res.changed) {
-    o += "left as read: nothing to rewrite\n";
+    o += "left as read: ";
+    if (res.kept != KEPT_NONE)
+      append_kept(o, block, res);
+    else
+      o += "nothing to rewrite";
+    o += '\n';
     return;
   }
-  r.rewritten++;
+  if (res.fewer > 0)
+    r.shorter++;
+  else
+    r.changed++;
   r.fewer += res.fewer;
   append_count(o, res.pops_moved, "pop moved", "pops moved");
   o += ", ";
@@ -57,32 +107,37 @@ void append_rewrite(listing_report& r, std::string& o,
     o += ", stack ";
     o += std::to_string(res.amount);
     o += " -> ";
-    o += std::to_string(stack_adjust);
+    o += std::to_string(block.stack_adjust);
   } else {
     o += ", stack not merged";
   }
   o += ": ";
   append_count(o, res.fewer, "instruction fewer", "instructions fewer");
+  if (res.kept != KEPT_NONE) {
+    o += "; ";
+    append_kept(o, block, res);
+  }
   o += '\n';
 }
 
 }  // namespace
 
-void report_block(listing_report& r, const func_block& block,
-                  const block_facts& facts, int verdict,
-                  const rewrite_result* res) {
-  std::string_view opening = text_of(block, block.lines[block.first]);
-  std::string_view name = skip_space(opening.substr(6));
-  for (size_t i = 0; i < name.size(); i++)
-    if (is_space(name[i]))
-      name = name.substr(0, i);
-  std::string& o = r.text;
-  o += r.file;
+std::string handler_place(const char* file, uint64_t line,
+                          const func_block& block) {
+  std::string o = file;
   o += ':';
-  o += std::to_string(r.line_no + 1);
+  o += std::to_string(line);
   o += ": ";
-  o += name;
+  o += handler_name(text_of(block, block.lines[block.first]));
   o += ": ";
+  return o;
+}
+
+void report_block(listing_report& r, const char* file, uint64_t line,
+                  const func_block& block, const block_facts& facts,
+                  int verdict, const rewrite_result* res) {
+  std::string& o = r.text;
+  o += handler_place(file, line, block);
   r.handlers++;
   if (verdict == VERDICT_FRAME)
     o += "left as read: frame pointer\n";
@@ -91,16 +146,16 @@ void report_block(listing_report& r, const func_block& block,
   else if (verdict == VERDICT_RET_COUNT)
     o += "left as read: " + std::to_string(facts.ret_count) + " ret lines\n";
   else
-    append_rewrite(r, o, *res, block.stack_adjust);
-  // Every line of the block, the markers left out included.
-  r.line_no += block.last + 1 + facts.markers;
+    append_rewrite(r, o, block, *res);
 }
 
 std::string report_totals(const listing_report& r) {
   std::string o = "opslim: ";
   append_count(o, r.handlers, "handler", "handlers");
-  o += ", " + std::to_string(r.rewritten) + " rewritten, " +
-       std::to_string(r.handlers - r.rewritten) + " left as read; ";
+  o += ", " + std::to_string(r.shorter) + " shorter, " +
+       std::to_string(r.changed) + " changed, " +
+       std::to_string(r.handlers - r.shorter - r.changed) +
+       " left as read; ";
   append_count(o, r.fewer, "instruction fewer", "instructions fewer");
   return o + "\n";
 }

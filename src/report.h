@@ -10,28 +10,25 @@
 #include "collect.h"
 #include "lines.h"
 #include "rewriter.h"
-#include "scan.h"
 
 struct listing_report {
-  const char* file = "<stdin>";  // the input, as compilers name it
-  std::string text;              // the handlers' lines so far
-  uint64_t line_no = 0;          // lines of the input before the reader's pos
+  std::string text;  // the handlers' lines so far
   long long handlers = 0;
-  long long rewritten = 0;
-  long long fewer = 0;  // instructions no longer printed
+  long long shorter = 0;  // printed with fewer instructions
+  long long changed = 0;  // printed otherwise than read, but no shorter
+  long long fewer = 0;    // instructions no longer printed
 };
 
-// The n bytes at p were copied out: their lines are counted.
-inline void report_copied(listing_report& r, const char* p, size_t n) {
-  r.line_no += count_newlines(p, n);
-}
+// The line on the handler just printed, whose ".globl" line is line
+// line of the input file (named as compilers name it): what was done to
+// it (res, when verdict is VERDICT_REWRITE), or why it was left as read.
+void report_block(listing_report& r, const char* file, uint64_t line,
+                  const func_block& block, const block_facts& facts,
+                  int verdict, const rewrite_result* res);
 
-// The line on the handler just printed, whose block opened at line_no:
-// what was done to it (res, when verdict is VERDICT_REWRITE), or why it
-// was left as read. Its lines are counted.
-void report_block(listing_report& r, const func_block& block,
-                  const block_facts& facts, int verdict,
-                  const rewrite_result* res);
+// "FILE:LINE: op_N: ", the start of a line about a handler.
+std::string handler_place(const char* file, uint64_t line,
+                          const func_block& block);
 
 // The totals line.
 std::string report_totals(const listing_report& r);

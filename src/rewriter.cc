@@ -2,6 +2,7 @@
 #include "rewriter.h"
 
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "fatal.h"
@@ -15,6 +16,11 @@ struct rewrite {
   func_block& b;
   long long moved = 0;    // pops sunk
   long long dropped = 0;  // records marked LINE_DROP
+  // Where sinking stopped short of the body's start: the line no pop
+  // crosses, or the pop whose register a crossed line mentions.
+  uint32_t stop_line = NO_LINE;
+  uint32_t stop_pop = NO_LINE;
+  uint32_t bad_pop = NO_LINE;  // a pop reached that names no 32-bit register
 
   line_node& at(uint32_t i) { return b.lines[i]; }
   bool is(uint32_t i, int insn) { return b.lines[i].insn == insn; }
@@ -58,6 +64,12 @@ struct reg_memo {
   uint32_t tested;  // the highest record tested so far, or NO_LINE
   bool mentioned;
 };
+
+// Whether a pop's operand can name a 32-bit register: reg_referenced
+// refuses the others.
+bool names_register(std::string_view reg) {
+  return !reg.empty() && reg[0] == 'e';
+}
 
 constexpr int MEMO_SLOTS = 8;  // more than the registers a compiler pops
 
@@ -106,37 +118,48 @@ void sink_pops_many(rewrite& r, uint32_t label, uint32_t anchor) {
   std::vector<int> handles;
   multi_search search;
   uint32_t body_start = r.at(label).next;
+  uint32_t stop_line = NO_LINE;
   for (uint32_t n = anchor;; n = r.at(n).prev) {
     if (r.is(n, INSN_POP)) {
       std::string_view reg = r.operand(n);
       size_t from = handles.size();
-      if (!reg.empty() && reg[0] == 'e')  // others are refused when reached
+      if (names_register(reg))  // the others are refused when reached
         add_mentions(search, reg, handles);
       pops.push_back({n, scanned.size(), from, handles.size()});
       if (n == body_start)
         break;
       continue;
     }
-    if (n == body_start || r.stops_sinking(n))
+    if (n == body_start)
       break;
+    if (r.stops_sinking(n)) {
+      stop_line = n;
+      break;
+    }
     if (n != anchor)
       scanned.push_back(n);
   }
   for (uint32_t n : scanned)
     search_scan(search, r.text(n));
   for (const sink_candidate& c : pops) {
-    std::string_view reg = r.operand(c.pop);
-    if (reg.empty() || reg[0] != 'e')
-      die("Unknown register?!?\n");
-    for (size_t h = c.handles_at; h < c.handles_end; h++)
-      if (search_first(search, handles[h]) < c.below)
+    if (!names_register(r.operand(c.pop))) {
+      r.bad_pop = c.pop;
+      return;
+    }
+    for (size_t h = c.handles_at; h < c.handles_end; h++) {
+      if (search_first(search, handles[h]) < c.below) {
+        r.stop_pop = c.pop;
         return;
+      }
+    }
     r.move_after(c.pop, anchor);
   }
+  r.stop_line = stop_line;
 }
 
 // Moves the register-restoring pops that stand early in the body down
 // behind the anchor, as long as nothing they cross uses the register.
+// A pop reached that names no 32-bit register ends it in r.bad_pop.
 void sink_pops(rewrite& r, uint32_t label, uint32_t anchor) {
   if (anchor == label)
     return;
@@ -148,11 +171,19 @@ void sink_pops(rewrite& r, uint32_t label, uint32_t anchor) {
     while (!r.is(pop, INSN_POP)) {
       // The record that now follows the label ends the body, also when the
       // pop that stood first has been moved away.
-      if (pop == r.at(label).next || r.stops_sinking(pop))
+      if (pop == r.at(label).next)
         return;
+      if (r.stops_sinking(pop)) {
+        r.stop_line = pop;
+        return;
+      }
       pop = r.at(pop).prev;
     }
     std::string_view reg = r.operand(pop);
+    if (!names_register(reg)) {
+      r.bad_pop = pop;
+      return;
+    }
     reg_memo* m = nullptr;
     for (int i = 0; i < used; i++)
       if (memo[i].reg == reg)
@@ -163,8 +194,10 @@ void sink_pops(rewrite& r, uint32_t label, uint32_t anchor) {
       m = &memo[used++];
       *m = reg_memo{reg, NO_LINE, false};
     }
-    if (crossed_mention(r, *m, anchor, pop))
+    if (crossed_mention(r, *m, anchor, pop)) {
+      r.stop_pop = pop;
       return;
+    }
     uint32_t above = r.at(pop).prev;
     r.move_after(pop, anchor);
     if (above == label)
@@ -205,25 +238,42 @@ long long merged_amount(std::string_view release, std::string_view reserve,
     res.outcome = REWRITE_MISMATCH;
     return -1;
   }
-  long long amount = 0;
-  size_t i = 0;
-  for (; i < release.size() && release[i] >= '0' && release[i] <= '9'; i++)
-    if (amount <= INT_MAX)
-      amount = amount * 10 + (release[i] - '0');
-  if (release.substr(i) != ",%esp" || amount > INT_MAX) {
+  long long amount = parse_amount(release);
+  if (amount < 0) {
     write_stderr("Not adjusting the stack pointer.\n");
     res.outcome = REWRITE_NOT_ESP;
-    return -1;
   }
   return amount;
+}
+
+// Why the pop of the save at push stayed in the body, if it did: what
+// stopped the sinking below it.
+int sink_stop_reason(rewrite& r, uint32_t label, uint32_t anchor,
+                     uint32_t push) {
+  std::string_view reg = r.operand(push);
+  uint32_t pop = anchor;
+  while (pop != label && !(r.is(pop, INSN_POP) && r.operand(pop) == reg))
+    pop = r.at(pop).prev;
+  if (pop == label)
+    return KEPT_NOT_MIRRORED;  // no pop of it is left in the body
+  if (r.stop_pop != NO_LINE)
+    return r.stop_pop == pop ? KEPT_SINK_MENTION : KEPT_SINK_POP;
+  if (r.stop_line == NO_LINE)
+    return KEPT_NOT_MIRRORED;
+  std::string_view text = r.text(r.stop_line);
+  if (contains(text, ".L"))
+    return KEPT_SINK_LABEL;
+  return contains(text, "call") ? KEPT_SINK_CALL : KEPT_SINK_ESP;
 }
 
 // Save/restore pairs, from the outside in, as long as the merged amount
 // can grow by 4 for each (max_pairs). Without a merged reservation
 // nothing makes up for the dropped pushes, so then the body between them
-// must not reach into the stack. Yields the pairs dropped.
+// must not reach into the stack. Yields the pairs dropped, and in res the
+// first save that stays and why.
 long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
-                     long long max_pairs, bool merged) {
+                     long long max_pairs, bool merged, uint32_t label,
+                     uint32_t anchor, rewrite_result& res) {
   long long pairs = 0;
   uint32_t push = push_cur, pop = pop_cur;
   uint32_t inner_push = NO_LINE, inner_pop = NO_LINE;
@@ -234,10 +284,24 @@ long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
     push = r.at(push).next;
     pop = r.at(pop).prev;
   }
-  if (!merged && pairs > 0)
-    for (uint32_t n = r.at(inner_push).next; n != inner_pop; n = r.at(n).next)
-      if (r.mentions_esp(n))
+  if (r.is(push, INSN_PUSH)) {
+    res.kept_push = push;
+    if (pairs == max_pairs)
+      res.kept = KEPT_TOO_LARGE;
+    else if (!r.is(pop, INSN_POP) || r.operand(pop) != r.operand(push))
+      res.kept = sink_stop_reason(r, label, anchor, push);
+  }
+  if (!merged && pairs > 0) {
+    for (uint32_t n = r.at(inner_push).next; n != inner_pop; n = r.at(n).next) {
+      if (r.mentions_esp(n)) {
+        res.kept_push = push_cur;
+        res.kept = r.is(r.at(inner_push).next, INSN_SUBL)
+                       ? KEPT_BEFORE_RESERVATION
+                       : KEPT_NO_RESERVATION;
         return 0;
+      }
+    }
+  }
   push = push_cur;
   pop = pop_cur;
   for (long long i = 0; i < pairs; i++) {
@@ -256,8 +320,10 @@ rewrite_result optimize_block(func_block& block) {
   rewrite_result res;
   block.stack_adjust = 0;
   uint32_t ret = block.last;
-  if (!r.is(ret, INSN_RET))
-    fail_corrupted();
+  if (!r.is(ret, INSN_RET)) {
+    res.outcome = REWRITE_RET_NOT_LAST;
+    return res;
+  }
 
   uint32_t label = block.first;
   while (label != NO_LINE && !r.is(label, INSN_LABEL))
@@ -278,6 +344,11 @@ rewrite_result optimize_block(func_block& block) {
 
   sink_pops(r, label, anchor);
   res.pops_moved = r.moved;
+  if (r.bad_pop != NO_LINE) {
+    res.outcome = REWRITE_BAD_REGISTER;
+    res.release = r.operand(r.bad_pop);
+    return res;
+  }
 
   uint32_t exit = r.at(ret).prev;
   release_info rel = find_release(r, exit);
@@ -303,13 +374,40 @@ rewrite_result optimize_block(func_block& block) {
   // The merged amount grows by 4 for each pair, and never past what the
   // release line can hold.
   long long max_pairs = res.merged ? (INT_MAX - amount) / 4 : LLONG_MAX;
-  res.pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, res.merged);
+  res.pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, res.merged,
+                         label, anchor, res);
   if (res.merged)
     block.stack_adjust = static_cast<int>(amount + 4 * res.pairs);
   // The reservation and release that print nothing are gone too.
   res.fewer = r.dropped +
               (res.merged && !record_prints(LINE_ADDL, block.stack_adjust) ? 2 : 0);
+  // A merge that drops nothing still reprints both lines: the release
+  // written as dummy pops, or an amount not spelt in plain decimal, comes
+  // out otherwise than read.
   res.changed = res.pops_moved > 0 || res.fewer > 0 ||
-                (res.merged && block.stack_adjust != res.amount);
+                (res.merged && (!r.is(exit, INSN_ADDL) ||
+                                reserve->substr(0, reserve->find(',')) !=
+                                    std::to_string(block.stack_adjust)));
   return res;
+}
+
+long long parse_amount(std::string_view operand) {
+  size_t i = 0;
+  while (i < operand.size() && operand[i] >= '0' && operand[i] <= '9')
+    i++;
+  if (operand.substr(i) != ",%esp")
+    return -1;
+  std::string_view digits = operand.substr(0, i);
+  // A leading 0 makes the assembler read the digits as octal; no digit
+  // at all is read as 0.
+  int base = digits.size() > 1 && digits[0] == '0' ? 8 : 10;
+  long long amount = 0;
+  for (char c : digits) {
+    if (c - '0' >= base)
+      return -1;  // "08": the assembler refuses it
+    amount = amount * base + (c - '0');
+    if (amount > INT_MAX)
+      return -1;  // the printed lines could not hold it
+  }
+  return amount;
 }

@@ -64,20 +64,6 @@ __attribute__((target("avx2"))) void scan_avx2(const char* p, size_t n,
   clear_tail(n, nl, dot);
 }
 
-// 16 bytes at a time; the runs counted are copied lines, where wider
-// loads gain nothing that the copy does not already spend.
-size_t count_sse2(const char* p, size_t n) {
-  size_t lines = 0, i = 0;
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (; i + 16 <= n; i += 16)
-    lines += static_cast<size_t>(__builtin_popcount(static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lf)))));
-  for (; i < n; i++)
-    lines += p[i] == '\n';
-  return lines;
-}
-
 inline uint32_t word4(const char* p) {
   uint32_t w;
   memcpy(&w, p, 4);
@@ -156,18 +142,6 @@ void scan_bytes(const char* p, size_t n, uint64_t* nl, uint64_t* dot) {
     scan_sse2(p, n, nl, dot);
   else
     scan_bytes_scalar(p, n, nl, dot);
-}
-
-size_t count_newlines_scalar(const char* p, size_t n) {
-  size_t lines = 0;
-  for (size_t i = 0; i < n; i++)
-    lines += p[i] == '\n';
-  return lines;
-}
-
-size_t count_newlines(const char* p, size_t n) {
-  return kind_in_use() == SCAN_SCALAR ? count_newlines_scalar(p, n)
-                                      : count_sse2(p, n);
 }
 
 unsigned find_stops_scalar(const char* p, size_t n) {

@@ -1,7 +1,7 @@
 // Every vector kernel of the program, behind one run-time choice of the
 // processor's best, each with the plain loop that is its reference: the
-// line feed and dot masks of a stretch of input, the count of line feeds
-// in a run of bytes, and the search of a line for what stops a pop.
+// line feed and dot masks of a stretch of input, and the search of a line
+// for what stops a pop.
 #pragma once
 
 #include <cstddef>
@@ -24,10 +24,6 @@ int scan_use(int kind);
 // readable; bits past n are 0.
 void scan_bytes(const char* p, size_t n, uint64_t* nl, uint64_t* dot);
 void scan_bytes_scalar(const char* p, size_t n, uint64_t* nl, uint64_t* dot);
-
-// The line feeds among the n bytes at p; reads nothing past p + n.
-size_t count_newlines(const char* p, size_t n);
-size_t count_newlines_scalar(const char* p, size_t n);
 
 // What a line of n bytes at p holds of the texts that keep a pop from
 // moving across it: ".L", "esp" or "call" (STOPS_ANY), and "esp"

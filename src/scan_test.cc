@@ -46,10 +46,10 @@ TEST(scan_bytes, agrees_with_the_plain_loop) {
   scan_use(best);
 }
 
-// The line feed count and the search for what stops a pop, with every
-// kernel, against their plain loops, on lines dense in the bytes they look
-// for, at every length up to a few vectors.
-TEST(scan_kernels, count_and_stop_search_agree_with_the_plain_loops) {
+// The search for what stops a pop, with every kernel, against its plain
+// loop, on lines dense in the bytes it looks for, at every length up to a
+// few vectors.
+TEST(find_stops, agrees_with_the_plain_loop) {
   std::mt19937 rng(9);
   const char alphabet[] = "\n.Lcalesp\t ";
   std::vector<char> buf(4096 + 64);
@@ -63,8 +63,6 @@ TEST(scan_kernels, count_and_stop_search_agree_with_the_plain_loops) {
       for (size_t i = 0; i < n + 64; i++)
         buf[i] = alphabet[rng() % (sizeof alphabet - 1)];
       const char* p = buf.data();
-      ASSERT_EQ(count_newlines(p, n), count_newlines_scalar(p, n))
-          << "kind " << kind << " n " << n;
       ASSERT_EQ(find_stops(p, n), find_stops_scalar(p, n))
           << "kind " << kind << " text '" << std::string(p, n) << "'";
     }

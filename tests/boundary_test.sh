@@ -10,9 +10,11 @@ tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
-# check NAME WANT [BEFORE]: runs the listing in $tmp/in three ways; WANT is
-# "copy" (status 0, the listing with a line feed added) or "corrupted" (an
-# abort after BEFORE, the lines before the block).
+# check NAME WANT [BEFORE PLACE]: runs the listing in $tmp/in three ways;
+# WANT is "copy" (status 0, the listing with a line feed added) or
+# "corrupted" (an abort after BEFORE, the lines before the block, with the
+# handler at PLACE, "LINE: op_N", named; the input as <stdin>).
+ENDS="the input ends inside the handler, before a .Lfe line"
 check() {
   if [ "$2" = copy ]; then
     cp "$tmp/in" "$tmp/want" && printf '\n' >>"$tmp/want"
@@ -20,7 +22,8 @@ check() {
     want_st=0
   else
     printf '%s' "$3" >"$tmp/want"
-    want_err="Corrupted assembly file!"
+    want_err="Corrupted assembly file!
+opslim: <stdin>:$4: $ENDS"
     want_st=134
   fi
   for mode in file redirect pipe; do
@@ -30,6 +33,7 @@ check() {
       pipe) (cat "$tmp/in" | "$bin" >"$tmp/out" 2>"$tmp/err") 2>/dev/null ;;
     esac
     st=$?
+    sed -i "s#^opslim: $tmp/in:#opslim: <stdin>:#" "$tmp/err"
     [ $st = $want_st ] || { echo "$1, $mode: status $st, expected $want_st"; failed=1; }
     [ "$(cat "$tmp/err")" = "$want_err" ] ||
       { echo "$1, $mode: standard error '$(cat "$tmp/err")'"; failed=1; }
@@ -46,10 +50,10 @@ for n in 262125 524269 1048557; do
   check "block of $((n + 19)) bytes to the end" copy
 done
 printf '.globl op_0\n%0262127d\n\tnop' 0 >"$tmp/in"
-check "block of 262144 bytes without its end" corrupted
+check "block of 262144 bytes without its end" corrupted "" "1: op_0"
 printf 'x\n.globl op_\nab.Lfe' >"$tmp/in"
 check "end label not at the start of the line" corrupted "x
-"
+" "2: op_"
 
 # Writes that end in the middle of a line, with a pause between them.
 { printf 'xxxxxxxxxx\nab'; sleep 0.2; printf '\n.globl op_0\n.Lfe0:'; } | "$bin" >"$tmp/out" 2>"$tmp/err"
@@ -61,10 +65,11 @@ printf 'xxxxxxxxxx\nab\n.globl op_0\n.Lfe0:\n' >"$tmp/want"
 # The warnings of a last line that ends the input inside a block.
 (printf 'x\n.globl op_\nmovl %%esp,%%ebp' | "$bin" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
 st=$?
-printf 'GCC failed to eliminate fp: .globl op_\nCorrupted assembly file!\n' >"$tmp/want_err"
+printf 'GCC failed to eliminate fp: .globl op_\nCorrupted assembly file!\nopslim: <stdin>:2: op_: %s\n' "$ENDS" >"$tmp/want_err"
 [ $st = 134 ] && cmp -s "$tmp/err" "$tmp/want_err" ||
   { echo "frame pointer on the last line: status $st, standard error '$(cat "$tmp/err")'"; failed=1; }
 (printf 'x\n.globl op_0\nxxenter' | "$bin" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
-[ "$(cat "$tmp/err")" = "Corrupted assembly file!" ] ||
+[ "$(cat "$tmp/err")" = "Corrupted assembly file!
+opslim: <stdin>:2: op_0: $ENDS" ] ||
   { echo "no frame pointer on the last line: standard error '$(cat "$tmp/err")'"; failed=1; }
 exit $failed

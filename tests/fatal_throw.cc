@@ -6,6 +6,6 @@
 #include "fatal.h"
 #include "fatal_throw.h"
 
-void die(std::string_view msg) {
-  throw fatal_exit{std::string(msg)};
+void die(std::string_view msg, std::string_view place) {
+  throw fatal_exit{std::string(msg), std::string(place)};
 }

@@ -5,5 +5,6 @@
 #include <string>
 
 struct fatal_exit {
-  std::string msg;  // the diagnostic the program would have written
+  std::string msg;    // the diagnostic the program would have written
+  std::string place;  // and the line after it that says where
 };

@@ -38,7 +38,8 @@ fi
 
 mkdir "$tmp/run"
 (cd "$tmp/run" && ulimit -c unlimited && "$bin" "$tmp/cut.s" >"$tmp/out" 2>"$tmp/err") 2>/dev/null; st=$?
-expect "fatal listing" 134 "Corrupted assembly file!"
+expect "fatal listing" 134 "Corrupted assembly file!
+opslim: $tmp/cut.s:2: op_1: the input ends inside the handler, before a .Lfe line"
 cmp -s "$tmp/out" "$tmp/want" || { echo "fatal listing: the listing so far was not written"; failed=1; }
 if [ $cwd_cores = yes ] && [ -n "$(cores "$tmp/run")" ]; then
   echo "fatal listing: left a core file: $(cores "$tmp/run")"
@@ -48,7 +49,8 @@ fi
 mkdir "$tmp/probe"
 (cd "$tmp/probe" && ulimit -c unlimited && OPSLIM_CORE_PROBE="$tmp/limit" LD_PRELOAD="$probe" \
    "$bin" <"$tmp/cut.s" >"$tmp/out" 2>"$tmp/err") 2>/dev/null; st=$?
-expect "fatal listing, probed" 134 "Corrupted assembly file!"
+expect "fatal listing, probed" 134 "Corrupted assembly file!
+opslim: <stdin>:2: op_1: the input ends inside the handler, before a .Lfe line"
 if [ ! -f "$tmp/limit" ]; then
   echo "the probe did not run"; failed=1
 elif [ "$(cut -d ' ' -f 1 "$tmp/limit")" != 0 ]; then

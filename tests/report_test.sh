@@ -15,7 +15,7 @@ failed=0
 printf '.globl op_1\nop_1:\n\tpushl %%ebx\n\tmovl $1,%%ebx\n\tpopl %%ebx\n\tret\n.Lfe1:\n' >"$tmp/in.s"
 printf '.globl op_1\nop_1:\n\tmovl $1,%%ebx\n\tret\n.Lfe1:\n' >"$tmp/want"
 line="op_1: 0 pops moved, 1 pair removed, stack not merged: 2 instructions fewer"
-totals="opslim: 1 handler, 1 rewritten, 0 left as read; 2 instructions fewer"
+totals="opslim: 1 handler, 1 shorter, 0 changed, 0 left as read; 2 instructions fewer"
 
 # The option is taken out before the arguments are counted.
 "$bin" --report "$tmp/in.s" >"$tmp/out" 2>"$tmp/err"; st=$?
@@ -45,7 +45,7 @@ cmp -s "$tmp/out" "$tmp/want" || { echo "file ./--report: output differs"; faile
 "$bin" --report "$tmp/lines.s" >/dev/null 2>"$tmp/err"; st=$?
 expect "line numbers" 0 "$tmp/lines.s:4: $line
 $tmp/lines.s:11: $line
-opslim: 2 handlers, 2 rewritten, 0 left as read; 4 instructions fewer"
+opslim: 2 handlers, 2 shorter, 0 changed, 0 left as read; 4 instructions fewer"
 
 # The note: a listing that opens no block but holds op_ functions as a
 # current GCC writes them, with a tab before ".globl".

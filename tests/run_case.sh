@@ -3,7 +3,9 @@
 # named on the command line, on standard input, and through a pipe whose
 # writer delivers it in pieces of 7 bytes. Each run must give
 # exactly the case's stdout and stderr (a missing stderr means none) and
-# end as its file "ending" says: "status N" or "abort". A case with a file
+# end as its file "ending" says: "status N" or "abort". The cases name the
+# input <stdin>; a fatal ending of the run on the named file names it
+# by its path, which is put back to <stdin> before the comparison. A case with a file
 # "report" is also run with --report, whose standard error it holds.
 bin=$1
 dir=$2
@@ -33,6 +35,10 @@ for mode in file stdin pipe; do
     (dd if="$dir/input.s" bs=7 2>/dev/null | "$bin" >"$tmp/out" 2>"$tmp/err") 2>/dev/null
   fi
   st=$?
+  if [ $mode = file ]; then
+    sed "s#^opslim: $dir/input.s:#opslim: <stdin>:#" "$tmp/err" >"$tmp/err.named" &&
+      mv "$tmp/err.named" "$tmp/err"
+  fi
   case $st in
     134) end=abort ;;
     *) end="status $st" ;;
