@@ -194,7 +194,9 @@ std::string random_handler(std::mt19937& rng) {
                   "\n\t.type op_1,@function\n";
   if (pick(95))
     s += "op_1:\n";
-  const char* amount = pick(50) ? "12" : (pick(50) ? "4" : "8");
+  // Now and then as octal, or as digits the assembler refuses.
+  static const char* const AMOUNT[] = {"12", "12", "4", "8", "014", "08"};
+  const char* amount = AMOUNT[rng() % std::size(AMOUNT)];
   bool reserve = pick(70);
   if (reserve)
     s += std::string("\tsubl $") + amount + ",%esp\n";
@@ -248,6 +250,68 @@ TEST(run_filter, agrees_with_the_reference) {
     ASSERT_EQ(got[i].fatal, want[i].fatal) << "input:\n" << inputs[i];
   }
   EXPECT_EQ(got_err, want_err);
+}
+
+// The lines of a handler from its opening line up to its ".Lfe" line,
+// each without its whitespace; markers left out when asked.
+std::vector<std::string> block_lines(std::string_view listing, bool markers) {
+  std::vector<std::string> lines;
+  bool in = false;
+  for (size_t at = 0; at < listing.size();) {
+    size_t nl = listing.find('\n', at);
+    std::string_view line = listing.substr(at, nl - at);
+    at = nl + 1;
+    if (line.substr(0, 4) == ".Lfe")
+      break;
+    in = in || line.substr(0, 6) == ".globl";
+    if (!in || (!markers && (line == "#APP" || line == "#NO_APP")))
+      continue;
+    std::string bare;
+    for (char c : line)
+      if (!is_space(c))
+        bare += c;
+    lines.push_back(bare);
+  }
+  return lines;
+}
+
+// The report calls a handler left as read exactly when it prints as read
+// (the markers and the whitespace of reprinted lines aside), shorter when
+// it prints fewer lines, and changed otherwise.
+TEST(run_filter, report_tells_how_each_handler_was_printed) {
+  std::mt19937 rng(20261220);
+  int seen[3] = {};
+  for (int iter = 0; iter < 20000; iter++) {
+    std::string input = random_handler(rng);
+    int fd = memfd_create("opslim-test", 0);
+    ASSERT_EQ(write(fd, input.data(), input.size()),
+              static_cast<ssize_t>(input.size()));
+    lseek(fd, 0, SEEK_SET);
+    input_reader in;
+    reader_open(in, fd, "test");
+    out_buf out;
+    listing_report rep;
+    testing::internal::CaptureStderr();
+    run_filter(in, out, &rep);
+    testing::internal::GetCapturedStderr();
+    reader_close(in);
+    close(fd);
+    std::string got(out_text(out));
+    out_free(out);
+    if (rep.handlers == 0)
+      continue;
+    std::vector<std::string> read = block_lines(input, false);
+    std::vector<std::string> printed = block_lines(got, true);
+    int kind = printed == read ? 0 : printed.size() < read.size() ? 1 : 2;
+    seen[kind]++;
+    int said = rep.shorter ? 1 : rep.changed ? 2 : 0;
+    ASSERT_EQ(said, kind) << "report: " << rep.text << "input:\n" << input
+                          << "output:\n" << got;
+  }
+  // The handlers were of all three kinds.
+  EXPECT_GT(seen[0], 100);
+  EXPECT_GT(seen[1], 100);
+  EXPECT_GT(seen[2], 10);
 }
 
 // Small listings that end at every kind of place (without a last line

@@ -164,4 +164,23 @@ TEST(optimize_block, long_alternation_of_pops_and_plain_lines) {
   }
 }
 
+// Amounts as the assembler reads them.
+TEST(parse_amount, table) {
+  struct {
+    std::string_view operand;
+    long long want;
+  } cases[] = {
+      {"12,%esp", 12},         {"012,%esp", 10},
+      {"0,%esp", 0},           {"00,%esp", 0},
+      {",%esp", 0},            {"08,%esp", -1},
+      {"019,%esp", -1},        {"2147483647,%esp", 2147483647},
+      {"2147483648,%esp", -1}, {"017777777777,%esp", 2147483647},
+      {"020000000000,%esp", -1}, {"0x10,%esp", -1},
+      {"12,%eax", -1},         {"12, %esp", -1},
+      {"99999999999999999999999,%esp", -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(parse_amount(c.operand), c.want) << "operand '" << c.operand << "'";
+}
+
 }  // namespace

@@ -144,11 +144,20 @@ void rewrite(ref_block& b, std::string& err) {
       return;
     }
     size_t i = 0;
-    for (; i < release->size() && (*release)[i] >= '0' && (*release)[i] <= '9'; i++)
+    while (i < release->size() && (*release)[i] >= '0' && (*release)[i] <= '9')
+      i++;
+    // The digits as the assembler reads them: octal after a leading 0,
+    // where an 8 or a 9 is refused.
+    bool octal = i > 1 && (*release)[0] == '0';
+    bool refused = false;
+    for (size_t k = 0; k < i; k++) {
+      int d = (*release)[k] - '0';
+      refused = refused || (octal && d > 7);
       if (amount <= INT_MAX)  // past it, too large whatever follows
-        amount = amount * 10 + ((*release)[i] - '0');
+        amount = amount * (octal ? 8 : 10) + d;
+    }
     // An amount the printed lines cannot hold is refused as well.
-    if (release->substr(i) != ",%esp" || amount > INT_MAX) {
+    if (refused || release->substr(i) != ",%esp" || amount > INT_MAX) {
       err += "Not adjusting the stack pointer.\n";
       return;
     }

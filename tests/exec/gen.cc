@@ -57,6 +57,7 @@ struct handler_plan {
   int stop = STOP_NONE;
   int variant = 0;    // SH_GAP, SH_FRAME_POINTER, SH_BARE: which form
   int body = 4;       // statements in the body
+  bool octal = false; // SH_FRAME: the amount written with a leading 0
 };
 
 // The pushes and pops the plan calls for, innermost last.
@@ -171,6 +172,16 @@ void emit_early_pops(body& b, const handler_plan& p, std::vector<int>& pops) {
   check_sinkable(std::string_view(*b.out).substr(from), b.avoid);
 }
 
+// The amount of the reservation and release as written: now and then in
+// octal with a leading 0, as the assembler reads it too.
+std::string amount_text(const handler_plan& p) {
+  if (!p.octal)
+    return num(p.reserve);
+  char oct[16];
+  std::snprintf(oct, sizeof oct, "0%o", p.reserve);
+  return oct;
+}
+
 std::string reservation(const handler_plan& p) {
   if (p.shape == SH_GAP && p.variant == 2)
     return "subl $" + num(p.reserve) + ", %esp";
@@ -179,12 +190,12 @@ std::string reservation(const handler_plan& p) {
     std::snprintf(hex, sizeof hex, "0x%x", p.reserve);
     return std::string("subl $") + hex + ",%esp";
   }
-  return "subl $" + num(p.reserve) + ",%esp";
+  return "subl $" + amount_text(p) + ",%esp";
 }
 
 // The exit after the body: the pops still standing, then the release.
 void emit_exit(body& b, const handler_plan& p, const std::vector<int>& pops) {
-  std::string release = "addl $" + num(p.reserve) + ",%esp";
+  std::string release = "addl $" + amount_text(p) + ",%esp";
   if (p.shape == SH_PUSH_FIRST)
     emit(b, release);
   for (size_t i = pops.size(); i-- > 0;)
@@ -347,6 +358,7 @@ handler_plan plan_random(rng& r) {
   p.dummies = 1 + below(r, 2);
   p.dummy_edx = below(r, 4);
   p.variant = below(r, 5);
+  p.octal = p.shape == SH_FRAME && chance(r, 12);
   switch (p.shape) {
     case SH_DUMMY:
       p.reserve = 4 * p.dummies;
