@@ -7,7 +7,10 @@
 # listings, whose object must define the handlers. With the stand-in, the
 # make rules and the CMake package must also build again when opslim or the
 # source changes, and only then, and a listing that makes opslim abort must
-# fail the build and leave neither an object nor a filtered listing.
+# fail the build and leave neither an object nor a filtered listing. The
+# make rules must also build again what includes a changed header, and
+# pass OPSLIM_FLAGS; the CMake package must pass REPORT, configure a target
+# of handlers alone and link a C++ target with handlers as C++.
 # Usage: recipes_test.sh BINARY SOURCE_DIR CMAKE GENERATOR BUILD_DIR
 bin=$1
 src=$2

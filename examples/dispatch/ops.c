@@ -1,8 +1,8 @@
-/* The handlers that vm_run() calls: C files like this one are what opslim
-   (or the -fcall-used-* flags) build. None of them keeps %ebx, %esi, %edi
-   or %ebp for its caller once built that way, which dispatch.c allows for.
-   The table's name does not begin with op_: opslim takes every global
-   symbol that does for a function. */
+/* The handlers that vm_run() calls: the file that goes through opslim, or
+   is built with the -fcall-used-* flags. Built either way, a handler need
+   not keep %ebx, %esi, %edi or %ebp for its caller, which dispatch.c
+   allows for. The table's name does not begin with op_: opslim takes
+   every global symbol that does for a function. */
 #include "vm.h"
 
 void op_halt(void) { vm.halted = 1; }
