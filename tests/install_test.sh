@@ -1,7 +1,7 @@
 #!/bin/sh
 # cmake --install into a staging directory puts exactly the program, its
-# manual page, LICENSE and NEWS, and the CMake package where GNUInstallDirs
-# says; the installed program runs, and find_package finds the package.
+# manual page, LICENSE and NEWS, the CMake package and the make rules where
+# GNUInstallDirs says; the installed program runs, and find_package finds the package.
 # Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
 cmake=$1
 build=$2
@@ -23,6 +23,7 @@ cat >"$tmp/want" <<'EOS'
 ./share/doc/opslim/LICENSE
 ./share/doc/opslim/NEWS
 ./share/man/man1/opslim.1
+./share/opslim/opslim.mk
 EOS
 cmp -s "$tmp/files" "$tmp/want" || { echo "installed files:"; cat "$tmp/files"; failed=1; }
 
@@ -31,6 +32,8 @@ cmp -s "$tmp/files" "$tmp/want" || { echo "installed files:"; cat "$tmp/files"; 
   { echo "the installed program does not print its version"; failed=1; }
 cmp -s "$root/share/man/man1/opslim.1" "$build/opslim.1" ||
   { echo "the installed manual page differs from the built one"; failed=1; }
+cmp -s "$root/share/opslim/opslim.mk" "$src/cmake/opslim.mk" ||
+  { echo "the installed make rules differ from cmake/opslim.mk"; failed=1; }
 for f in LICENSE NEWS; do
   cmp -s "$root/share/doc/opslim/$f" "$src/$f" || { echo "the installed $f differs"; failed=1; }
 done

@@ -2,7 +2,8 @@
 # The manual page as the build writes it: it renders without a warning and
 # passes mandoc's lint where mandoc is installed, carries the version and
 # release date (which NEWS's newest section names too), has the usual
-# sections, names every message, and shows the rules of examples/Makefile.
+# sections, names every message, and shows the make rules of
+# cmake/opslim.mk.
 # Usage: man_test.sh SOURCE_DIR PAGE VERSION DATE
 src=$1
 page=$2
@@ -46,20 +47,29 @@ for text in NAME SYNOPSIS DESCRIPTION DIAGNOSTICS "EXIT STATUS" EXAMPLES CAVEATS
     "GCC failed to eliminate fp: .globl op_N" "Stack adjustment not matching." \
     "Not adjusting the stack pointer." "Corrupted assembly file!" \
     "Unknown register?!?" "opslim: file: reason" "opslim: write error: reason" \
-    "cc -S -o - handlers.c | opslim | as -o handlers.o" ".LfeN:" "SIGABRT" \
-    "opslim_add_handlers(handlers SOURCES handlers.c)"; do
+    "opslim: memory: Cannot allocate memory" \
+    "cc -O2 -fomit-frame-pointer -S -o - handlers.c | opslim | as -o handlers.o" \
+    ".LfeN:" "SIGABRT" "opslim_add_handlers(handlers SOURCES handlers.c)" \
+    "share/opslim/opslim.mk" "-no-pie"; do
   grep -qF -- "$text" "$tmp/text" || { echo "the manual does not show '$text'"; failed=1; }
 done
 
 # The rules, as roff writes dashes and lines that begin with a dot.
-grep -v '^#' "$src/examples/Makefile" | sed -e 's/-/\\-/g' -e 's/^\./\\\&./' >"$tmp/rule"
+mk=$src/cmake/opslim.mk
+grep -v '^#' "$mk" | sed -e 's/-/\\-/g' -e 's/^\./\\\&./' >"$tmp/rule"
 awk 'NR == FNR { want = want $0 "\n"; next } { have = have $0 "\n" }
      END { exit index(have, want) ? 0 : 1 }' "$tmp/rule" "$page" ||
-  { echo "the manual's make rules are not those of examples/Makefile"; failed=1; }
+  { echo "the manual's make rules are not those of cmake/opslim.mk"; failed=1; }
 # And as they read: the rendered page shows the same lines, indented.
-grep -v '^#' "$src/examples/Makefile" | sed 's/^[[:space:]]*//' >"$tmp/rule_text"
+grep -v '^#' "$mk" | sed 's/^[[:space:]]*//' >"$tmp/rule_text"
 sed 's/^[[:space:]]*//' "$tmp/text" >"$tmp/text_flush"
 awk 'NR == FNR { want = want $0 "\n"; next } { have = have $0 "\n" }
      END { exit index(have, want) ? 0 : 1 }' "$tmp/rule_text" "$tmp/text_flush" ||
-  { echo "the rendered manual does not show the make rules of examples/Makefile"; failed=1; }
+  { echo "the rendered manual does not show the make rules of cmake/opslim.mk"; failed=1; }
+# The dispatcher's call is the one examples/dispatch/dispatch.c makes.
+sed -n '/^static inline void call_handler/,/^}/p' "$src/examples/dispatch/dispatch.c" |
+  sed 's/^[[:space:]]*//' >"$tmp/call_text"
+[ -s "$tmp/call_text" ] && awk 'NR == FNR { want = want $0 "\n"; next } { have = have $0 "\n" }
+     END { exit index(have, want) ? 0 : 1 }' "$tmp/call_text" "$tmp/text_flush" ||
+  { echo "the manual's dispatcher call is not that of examples/dispatch/dispatch.c"; failed=1; }
 exit $failed

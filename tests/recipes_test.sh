@@ -7,7 +7,10 @@
 # listings, whose object must define the handlers. With the stand-in, the
 # make rules and the CMake package must also build again when opslim or the
 # source changes, and only then, and a listing that makes opslim abort must
-# fail the build and leave neither an object nor a filtered listing.
+# fail the build and leave neither an object nor a filtered listing. The
+# make rules must also build again what includes a changed header, and
+# pass OPSLIM_FLAGS; the CMake package must pass REPORT, configure a target
+# of handlers alone and link a C++ target with handlers as C++.
 # Usage: recipes_test.sh BINARY SOURCE_DIR CMAKE GENERATOR BUILD_DIR
 bin=$1
 src=$2
@@ -153,17 +156,22 @@ no_output() {
   [ -e "$2/$3.opt.s" ] && fail "$1: a filtered listing was left"
 }
 
-# The make rules with OPSLIM naming a file: only a change to opslim or to
-# the source builds again.
+# The make rules with OPSLIM naming a file and OPSLIM_FLAGS giving it
+# --report: the report comes with the build, and only a change to opslim
+# or to the source builds again.
 d="$tmp/make-deps"
 mkdir -p "$d/bin"
 cp "$src/examples/handlers.c" "$d/"
 cp "$bin" "$d/bin/opslim"
 make_deps() {
-  (cd "$d" && PATH="$tmp/standin-cc:$PATH" make -s -f "$src/examples/Makefile" OPSLIM="$d/bin/opslim") \
+  (cd "$d" && PATH="$tmp/standin-cc:$PATH" make -s -f "$src/examples/Makefile" \
+     OPSLIM="$d/bin/opslim" OPSLIM_FLAGS=--report) \
     >"$d.log" 2>&1 || { fail "make rules with OPSLIM=path failed:"; cat "$d.log"; }
 }
 make_deps
+grep -q '^handlers\.raw\.s:6: op_add: ' "$d.log" ||
+  { fail "make rules: OPSLIM_FLAGS=--report gives no report:"; cat "$d.log"; }
+same_as_reference "make rules with OPSLIM_FLAGS=--report" "$d/handlers.o"
 pause_and_stamp "$tmp/stamp"
 make_deps
 newer "$d/handlers.o" "$tmp/stamp" && fail "make rules: built again with nothing changed"
@@ -172,6 +180,47 @@ make_deps
 newer "$d/handlers.opt.s" "$tmp/stamp" && newer "$d/handlers.o" "$tmp/stamp" ||
   fail "make rules: a newer opslim does not filter and assemble again"
 same_as_reference "make rules after a newer opslim" "$d/handlers.o"
+
+# The installed make rules, included by a Makefile of its own that names
+# its handler objects and links them with a main.o of make's own rule,
+# with the real compiler writing for this machine (opslim passes its
+# listings through): a changed header builds again every object whose C
+# file includes it, directly or through another header, and no other; a
+# header no longer included and then removed stops nothing.
+d="$tmp/make-headers"
+mkdir "$d"
+cat >"$d/Makefile" <<EOS
+CFLAGS = -O2
+ASFLAGS =
+OPSLIM = $bin
+OPSLIM_OBJECTS = direct.o wrapped.o
+include $tmp/prefix/share/opslim/opslim.mk
+prog: main.o \$(OPSLIM_OBJECTS)
+	\$(CC) -o \$@ main.o \$(OPSLIM_OBJECTS)
+EOS
+echo '#define VALUE 1' >"$d/value.h"
+echo '#include "value.h"' >"$d/wrap.h"
+printf '#include "value.h"\nint op_direct(void) { return VALUE; }\n' >"$d/direct.c"
+printf '#include "wrap.h"\nint op_wrapped(void) { return VALUE; }\n' >"$d/wrapped.c"
+printf 'int op_direct(void), op_wrapped(void);\nint main(void) { return op_direct() + op_wrapped(); }\n' >"$d/main.c"
+make_headers() {
+  (cd "$d" && make -s) >"$d.log" 2>&1 || { fail "make rules, headers: $1: make failed:"; cat "$d.log"; }
+}
+make_headers "first build"
+pause_and_stamp "$tmp/stamp"
+echo '#define VALUE 2' >"$d/value.h"
+make_headers "after a header change"
+for f in direct.raw.s direct.o wrapped.raw.s wrapped.o prog; do
+  newer "$d/$f" "$tmp/stamp" || fail "make rules, headers: a changed header does not build $f again"
+done
+newer "$d/main.o" "$tmp/stamp" && fail "make rules, headers: main.o, which includes no header, was built again"
+[ -e "$d/main.raw.s" ] && fail "make rules, headers: main.c, not named in OPSLIM_OBJECTS, went through opslim"
+(cd "$d" && ./prog); [ $? = 4 ] || fail "make rules, headers: the program does not compute with the changed header"
+pause_and_stamp "$tmp/stamp"
+printf 'int op_wrapped(void) { return 3; }\n' >"$d/wrapped.c"
+rm "$d/wrap.h"
+make_headers "after a header is no longer included and removed"
+newer "$d/wrapped.o" "$tmp/stamp" || fail "make rules, headers: the changed source was not built again"
 
 # An opslim abort stops make, deletes the cut-off listing, and a make after
 # it fails again instead of taking the listing as up to date.
@@ -265,6 +314,60 @@ if "$cmake" -S "$f" -B "$tmp/flags" -G "$generator" -DCMAKE_PREFIX_PATH="$tmp/pr
     fail "cmake package, target's flags: a changed header does not build again"
 else
   fail "cmake package, target's flags: the build failed:"; cat "$tmp/flags.log"
+fi
+
+# A library of handlers alone, with REPORT: it configures (CMake is told
+# how to link it), the report comes with the build, and the library holds
+# the filtered example's object. Then, with the real compiler for this
+# machine, a C++ program whose C++ source is added after its handlers: it
+# must still be linked as C++ (which the linker is told to record in a
+# symbol: GCC's C driver links it too, since CMake adds libstdc++).
+h="$tmp/only-src"
+mkdir -p "$h"
+cp "$src/examples/handlers.c" "$h/"
+cat >"$h/CMakeLists.txt" <<'EOS'
+cmake_minimum_required(VERSION 3.25)
+project(only LANGUAGES C)
+find_package(opslim REQUIRED)
+add_library(only STATIC)
+target_compile_options(only PRIVATE -m32)
+opslim_add_handlers(only REPORT SOURCES handlers.c)
+EOS
+if cmake_build only "$h" "$tmp/only" "$tmp/standin-cc/cc"; then
+  grep -q 'handlers\.raw\.s:6: op_add: ' "$tmp/only.log" ||
+    { fail "cmake package, REPORT: no report in the build's output:"; cat "$tmp/only.log"; }
+  ar p "$tmp/only/libonly.a" handlers.o >"$tmp/only.member.o" 2>/dev/null
+  same_as_reference "cmake package, a library of handlers alone" "$tmp/only.member.o"
+else
+  fail "cmake package, a library of handlers alone:"; cat "$tmp/only.log"
+fi
+if command -v c++ >/dev/null; then
+  m="$tmp/mixed-src"
+  mkdir -p "$m"
+  cat >"$m/CMakeLists.txt" <<'EOS'
+cmake_minimum_required(VERSION 3.25)
+project(mixed LANGUAGES C CXX)
+find_package(opslim REQUIRED)
+add_executable(mixed)
+opslim_add_handlers(mixed SOURCES h.c)
+target_sources(mixed PRIVATE main.cc)
+target_link_options(mixed PRIVATE "LINKER:--defsym=linked_as_$<LINK_LANGUAGE>=0")
+EOS
+  echo 'int op_value(void) { return 3; }' >"$m/h.c"
+  cat >"$m/main.cc" <<'EOS'
+#include <string>
+extern "C" int op_value(void);
+int main() { return op_value() + static_cast<int>(std::string("ab").size()); }
+EOS
+  if cmake_build mixed "$m" "$tmp/mixed"; then
+    "$tmp/mixed/mixed"; [ $? = 5 ] || fail "cmake package, C++ program: it does not run"
+    nm "$tmp/mixed/mixed" | grep -q ' linked_as_CXX$' ||
+      fail "cmake package, C++ program: not linked as C++: $(nm "$tmp/mixed/mixed" | grep linked_as_)"
+  else
+    fail "cmake package, a C++ program with handlers:"; cat "$tmp/mixed.log"
+  fi
+else
+  echo "cmake package, C++ program: skipped, no c++"
 fi
 
 printf 'int f(int x) { return x + 1; }\n' >"$tmp/probe.c"

@@ -1,0 +1,44 @@
+# Make rules that build C files of handlers through opslim, for GNU make.
+# Installed as PREFIX/share/opslim/opslim.mk; include it from a Makefile:
+#
+#   include /usr/local/share/opslim/opslim.mk
+#
+# Each handler object NAME.o in OPSLIM_OBJECTS (by default one for every
+# C file in the directory make runs in) is built from NAME.c: compiled to
+# the listing NAME.raw.s, filtered by opslim into NAME.opt.s, assembled.
+# The steps are separate rules rather than one pipe, so a failing compiler
+# or an opslim abort stops the build instead of handing the assembler a
+# cut-off listing, and the file that a failed step was writing is deleted
+# (.DELETE_ON_ERROR, for the whole Makefile), so a later make cannot take
+# it as up to date. The compiler writes NAME.d, the headers that NAME.c
+# includes, so a changed header builds the object again; when OPSLIM names
+# a file, a newer opslim does too.
+#
+# Set the variables before the include (or on the command line, or in the
+# environment): each keeps the value it has. OPSLIM is the program alone;
+# its options go in OPSLIM_FLAGS (--report, for instance). A compiler older than GCC 3.0
+# knows no -MP or -MF: give it OPSLIM_DEPFLAGS= and headers go untracked.
+# The rules set no default goal: name $(OPSLIM_OBJECTS) in a target of
+# your own (examples/Makefile's all, a program's prerequisites).
+CC ?= cc
+CFLAGS ?= -m32 -O2 -fomit-frame-pointer
+AS ?= as
+ASFLAGS ?= --32
+OPSLIM ?= opslim
+OPSLIM_FLAGS ?=
+OPSLIM_DEPFLAGS ?= -MMD -MP -MF $*.d
+OPSLIM_OBJECTS ?= $(patsubst %.c,%.o,$(wildcard *.c))
+
+opslim_goal := $(.DEFAULT_GOAL)
+opslim_file = $(if $(findstring /,$(OPSLIM)),$(OPSLIM))
+
+.DELETE_ON_ERROR:
+$(OPSLIM_OBJECTS:.o=.raw.s): %.raw.s: %.c
+	$(CC) $(CFLAGS) $(OPSLIM_DEPFLAGS) -S -o $@ $<
+$(OPSLIM_OBJECTS:.o=.opt.s): %.opt.s: %.raw.s $(opslim_file)
+	$(OPSLIM) $(OPSLIM_FLAGS) $< >$@
+$(OPSLIM_OBJECTS): %.o: %.opt.s
+	$(AS) $(ASFLAGS) -o $@ $<
+-include $(OPSLIM_OBJECTS:.o=.d)
+
+.DEFAULT_GOAL := $(opslim_goal)
