@@ -110,11 +110,12 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
 // the listing before it goes out, and with --report the lines on the
 // handlers before it, then msg and where the handler is, with what.
 [[noreturn]] __attribute__((noinline)) void fail_in_block(
-    filter_state& st, uint64_t line, const func_block& block,
-    std::string_view msg, std::string_view what) {
+    filter_state& st, const func_block& block, std::string_view msg,
+    std::string_view what) {
   if (st.rep)
     write_stderr(st.rep->text);
-  std::string place = "opslim: " + handler_place(st.file, line, block);
+  std::string place = "opslim: " +
+                      handler_place(st.file, cursor_marked_line(st.cur), block);
   place += what;
   place += '\n';
   die(msg, place);
@@ -124,9 +125,8 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
 // left to be copied with the lines after it.
 void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   st.seen.any_block = true;
-  // Where the block opens, for the report and a fatal ending, taken while
-  // its line is in the cursor's stretch.
-  uint64_t line = cursor_line(in, st.cur, 0);
+  // Where the block opens, for the report and a fatal ending.
+  cursor_mark(in, st.cur, 0);
   block_facts facts = collect_block(in, st.cur, st.records);
   func_block block;
   block.first = 0;
@@ -134,23 +134,24 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   block.text = reader_data(in);
   block.lines = st.records.data;
   if (facts.ended)
-    fail_in_block(st, line, block, "Corrupted assembly file!\n",
+    fail_in_block(st, block, "Corrupted assembly file!\n",
                   "the input ends inside the handler, before a .Lfe line");
   int verdict = block_verdict(facts);
   rewrite_result res;
   if (verdict == VERDICT_REWRITE) {
-    res = optimize_block(block);
+    res = optimize_block(block, st.rep != nullptr);
     if (res.outcome == REWRITE_RET_NOT_LAST)
-      fail_in_block(st, line, block, "Corrupted assembly file!\n",
+      fail_in_block(st, block, "Corrupted assembly file!\n",
                     "its one ret line is not its last line");
     if (res.outcome == REWRITE_BAD_REGISTER)
-      fail_in_block(st, line, block, "Unknown register?!?\n",
+      fail_in_block(st, block, "Unknown register?!?\n",
                     "popl %" + std::string(res.release) +
                         " names no 32-bit register");
   }
   print_block(block, out);
   if (st.rep)
-    report_block(*st.rep, st.file, line, block, facts, verdict, &res);
+    report_block(*st.rep, st.file, cursor_marked_line(st.cur), block, facts,
+                 verdict, &res);
   reader_consume(in, facts.close);
   st.last = '\n';
   if (st.records.cap > LINES_KEEP)

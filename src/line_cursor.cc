@@ -9,14 +9,34 @@ bool cursor_advance(input_reader& in, line_cursor& c) {
     size_t last = c.win_size - 1;
     c.carry = c.nl[last / 64] >> (last % 64) & 1;
   }
-  for (size_t words = (c.win_size + 63) / 64; c.counted < words; c.counted++)
-    c.lines += static_cast<uint64_t>(__builtin_popcountll(c.nl[c.counted]));
-  c.counted = 0;
+  size_t words = (c.win_size + 63) / 64;
+  size_t from = 0;  // the words counted
+  if (c.mark != NO_MARK && c.mark_line == 0 && c.mark >= c.win &&
+      c.mark < c.win + c.win_size) {
+    // The marked line is numbered while its stretch is at hand; the words
+    // before it are counted once.
+    size_t off = static_cast<size_t>(c.mark - c.win);
+    from = off / 64;
+    uint64_t before = c.nl[from] & ((uint64_t{1} << (off % 64)) - 1);
+    c.lines += count_bits(c.nl, from);
+    c.mark_line = c.lines + count_bits(&before, 1) + 1;
+  }
+  c.lines += count_bits(c.nl + from, words - from);
   size_t n = reader_avail(in) - next;
   c.win = in.offset + next;
   c.win_size = n < SCAN_WORDS * 64 ? n : SCAN_WORDS * 64;
   scan_bytes(reader_data(in) + next, c.win_size, c.nl, c.dot);
   return true;
+}
+
+uint64_t cursor_marked_line(line_cursor& c) {
+  if (c.mark_line == 0) {
+    size_t off = static_cast<size_t>(c.mark - c.win);
+    uint64_t before = c.nl[off / 64] & ((uint64_t{1} << (off % 64)) - 1);
+    c.mark_line = c.lines + count_bits(c.nl, off / 64) +
+                  count_bits(&before, 1) + 1;
+  }
+  return c.mark_line;
 }
 
 size_t last_newline(const input_reader& in, const line_cursor& c) {

@@ -14,14 +14,17 @@
 // No such place in the stretch.
 constexpr size_t NO_POS = SIZE_MAX;
 
+constexpr uint64_t NO_MARK = UINT64_MAX;
+
 struct line_cursor {
   uint64_t win = 0;      // where the stretch starts in the input; the bytes
                          // before the reader's pos are gone, and it may
                          // start among them
   size_t win_size = 0;   // its bytes
   uint64_t carry = 1;    // 1 when its first byte starts a line
-  uint64_t lines = 0;    // line feeds of the input before word counted
-  size_t counted = 0;    // of the stretch's words
+  uint64_t lines = 0;    // line feeds of the input before the stretch
+  uint64_t mark = NO_MARK;  // a place whose line number is asked for
+  uint64_t mark_line = 0;   // its line number, once found
   uint64_t nl[SCAN_WORDS];
   uint64_t dot[SCAN_WORDS];
 };
@@ -96,18 +99,15 @@ inline size_t next_newline(const line_cursor& c, newline_walk& w) {
   return nl;
 }
 
-// The number of the line that starts at at, which lies in the stretch,
-// counting from 1. The words of the stretch are counted once, as far as
-// asked and, when it is left, to its end.
-inline uint64_t cursor_line(const input_reader& in, line_cursor& c,
-                            size_t at) {
-  size_t off = offset_in(in, c, at);
-  size_t k = off / 64;
-  for (; c.counted < k; c.counted++)
-    c.lines += static_cast<uint64_t>(__builtin_popcountll(c.nl[c.counted]));
-  uint64_t before = c.nl[k] & ((uint64_t{1} << (off % 64)) - 1);
-  return c.lines + static_cast<uint64_t>(__builtin_popcountll(before)) + 1;
+// Marks the line that starts at at, which lies in the stretch: its number
+// is found only when asked for, or before the cursor leaves the stretch.
+inline void cursor_mark(const input_reader& in, line_cursor& c, size_t at) {
+  c.mark = in.offset + at;
+  c.mark_line = 0;
 }
+
+// The number of the marked line, counting from 1.
+uint64_t cursor_marked_line(line_cursor& c);
 
 // The last line feed of the stretch that is still needed, or NO_POS.
 size_t last_newline(const input_reader& in, const line_cursor& c);

@@ -45,6 +45,8 @@ const char* kept_reason(int kept) {
       return "its pop stops above a pop that stays";
     case KEPT_TOO_LARGE:
       return "the stack amount cannot grow any further";
+    case KEPT_INSIDE_BODY:
+      return "saved inside the body, not at its entry";
     default:
       return "the pops do not mirror the pushes";
   }

@@ -313,9 +313,25 @@ long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
   return pairs;
 }
 
+// A save that does not open the body: a push of a register the handler
+// would have to keep for its caller, further in.
+void find_inner_save(rewrite& r, uint32_t body_start, uint32_t ret,
+                     rewrite_result& res) {
+  for (uint32_t n = body_start; n != ret; n = r.at(n).next) {
+    if (!r.is(n, INSN_PUSH) || r.at(n).kind != LINE_KEEP)
+      continue;
+    std::string_view reg = r.operand(n);
+    if (reg == "ebx" || reg == "esi" || reg == "edi" || reg == "ebp") {
+      res.kept_push = n;
+      res.kept = KEPT_INSIDE_BODY;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
-rewrite_result optimize_block(func_block& block) {
+rewrite_result optimize_block(func_block& block, bool explain) {
   rewrite r{block};
   rewrite_result res;
   block.stack_adjust = 0;
@@ -376,6 +392,8 @@ rewrite_result optimize_block(func_block& block) {
   long long max_pairs = res.merged ? (INT_MAX - amount) / 4 : LLONG_MAX;
   res.pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, res.merged,
                          label, anchor, res);
+  if (explain && res.kept == KEPT_NONE)
+    find_inner_save(r, body_start, ret, res);
   if (res.merged)
     block.stack_adjust = static_cast<int>(amount + 4 * res.pairs);
   // The reservation and release that print nothing are gone too.

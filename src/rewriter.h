@@ -30,6 +30,7 @@ enum : int {
   KEPT_SINK_MENTION,        // its pop stops at a mention of the register
   KEPT_SINK_POP,            // its pop stands above a pop that stays
   KEPT_TOO_LARGE,           // the merged amount cannot grow any further
+  KEPT_INSIDE_BODY,         // pushed inside the body, not at its entry
 };
 
 // What the rewriter did, for the report and the filter.
@@ -52,7 +53,9 @@ struct rewrite_result {
 // block must hold exactly one "ret" line and no frame-pointer set-up.
 // The two fatal findings come back as outcomes, with the block changed
 // part way: it is not to be printed.
-rewrite_result optimize_block(func_block& block);
+// With explain, it also looks for saves inside the body, which only the
+// report tells of.
+rewrite_result optimize_block(func_block& block, bool explain = true);
 
 // The merged amount an operand such as "12,%esp" stands for, read as the
 // assembler reads it (a leading 0 makes it octal), or -1 when it is not

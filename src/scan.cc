@@ -102,6 +102,15 @@ unsigned stops_sse2(const char* t, size_t size) {
   return bits;
 }
 
+// Processors with AVX2 count bits in one instruction.
+__attribute__((target("popcnt"))) uint64_t count_popcnt(const uint64_t* w,
+                                                          size_t n) {
+  uint64_t bits = 0;
+  for (size_t i = 0; i < n; i++)
+    bits += static_cast<uint64_t>(__builtin_popcountll(w[i]));
+  return bits;
+}
+
 bool holds(const char* p, size_t n, const char* needle, size_t len) {
   for (size_t i = 0; i + len <= n; i++)
     if (memcmp(p + i, needle, len) == 0)
@@ -142,6 +151,30 @@ void scan_bytes(const char* p, size_t n, uint64_t* nl, uint64_t* dot) {
     scan_sse2(p, n, nl, dot);
   else
     scan_bytes_scalar(p, n, nl, dot);
+}
+
+uint64_t count_bits_scalar(const uint64_t* words, size_t n) {
+  uint64_t bits = 0;
+  for (size_t i = 0; i < n; i++)
+    for (uint64_t w = words[i]; w; w &= w - 1)
+      bits++;
+  return bits;
+}
+
+uint64_t count_bits(const uint64_t* words, size_t n) {
+  if (kind_in_use() == SCAN_AVX2)
+    return count_popcnt(words, n);
+  // A word at a time, by halves, quarters and so on, without the
+  // processor's count.
+  uint64_t bits = 0;
+  for (size_t i = 0; i < n; i++) {
+    uint64_t w = words[i];
+    w -= (w >> 1) & 0x5555555555555555;
+    w = (w & 0x3333333333333333) + ((w >> 2) & 0x3333333333333333);
+    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    bits += (w * 0x0101010101010101) >> 56;
+  }
+  return bits;
 }
 
 unsigned find_stops_scalar(const char* p, size_t n) {

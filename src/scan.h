@@ -25,6 +25,11 @@ int scan_use(int kind);
 void scan_bytes(const char* p, size_t n, uint64_t* nl, uint64_t* dot);
 void scan_bytes_scalar(const char* p, size_t n, uint64_t* nl, uint64_t* dot);
 
+// The bits set in the n words at words: the line feeds of a run of mask
+// words.
+uint64_t count_bits(const uint64_t* words, size_t n);
+uint64_t count_bits_scalar(const uint64_t* words, size_t n);
+
 // What a line of n bytes at p holds of the texts that keep a pop from
 // moving across it: ".L", "esp" or "call" (STOPS_ANY), and "esp"
 // (STOPS_ESP). The 15 bytes past p + n must be readable. The values are

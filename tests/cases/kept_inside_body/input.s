@@ -1,0 +1,14 @@
+# A save that does not open the body, as a current GCC schedules it: the
+# pop sinks to the exit, but the push is not where pairs are looked for.
+.globl op_1
+	.type op_1,@function
+op_1:
+	movl regs,%eax
+	pushl %ebx
+	movl %eax,%ebx
+	shrl $3,%ebx
+	popl %ebx
+	addl %edx,%eax
+	movl %eax,regs+4
+	ret
+.Lfe1:
