@@ -3,7 +3,6 @@
 
 #include <string>
 
-
 namespace {
 
 // Warns of a frame-pointer set-up in the block at the reader's pos,
@@ -14,27 +13,6 @@ __attribute__((noinline)) void warn_frame(const input_reader& in,
   msg.append(reader_data(in), first_size);
   msg += '\n';
   write_stderr(msg);
-}
-
-// Records the line [at, at + len) of the block, whose bytes start at data,
-// unless it is a marker. The loop keeps its records and facts in locals,
-// out of reach of the stores into the records.
-__attribute__((always_inline)) inline void record_line(
-    const input_reader& in, record_array& records, block_facts& f,
-    const char* data, size_t at, size_t len) {
-  int insn = classify_line(data + at, len);
-  if (insn > INSN_OTHER) {
-    f.ret_count += insn == INSN_RET;
-    if (insn == INSN_FRAME) {
-      warn_frame(in, records.data[0].size);
-      f.frame = true;
-    }
-  } else if (insn == LINE_IS_MARKER) {
-    records_gap(records);
-    f.markers++;
-    return;
-  }
-  records_append(records, insn, at, len);
 }
 
 // The bytes of the block as the reader holds them now: fetched again after
@@ -48,16 +26,62 @@ inline block_bytes bytes_of(const input_reader& in) {
   return {reader_data(in), reader_avail(in)};
 }
 
+// The lines from run up to the line that starts at at, which no rule acts
+// on, become one record.
+inline void record_run(record_array& recs, size_t run, size_t at) {
+  if (at > run)
+    records_append(recs, INSN_OTHER, run, at - 1 - run);
+}
+
+// Records the line [at, at + len) that classify_line found to be insn,
+// after the run of lines before it: a marker is left out, and the text
+// around it is not one run.
+__attribute__((always_inline)) inline void record_line(
+    const input_reader& in, record_array& recs, block_facts& f, size_t run,
+    size_t at, size_t len, int insn) {
+  record_run(recs, run, at);
+  if (insn == LINE_IS_MARKER) {
+    records_gap(recs);
+    f.markers++;
+    return;
+  }
+  f.ret_count += insn == INSN_RET;
+  if (insn == INSN_FRAME) {
+    warn_frame(in, recs.data[0].size);
+    f.frame = true;
+  }
+  records_append(recs, insn, at, len);
+}
+
 }  // namespace
 
 block_facts collect_block(input_reader& in, line_cursor& c,
                           record_array& records) {
   block_facts f;
+  // The loop keeps its records in a local, out of reach of its stores
+  // into them; they go back on every way out.
   record_array recs = records;
   recs.size = 0;
   block_bytes b = bytes_of(in);
-  size_t at = 0;  // where the line in hand starts
   newline_walk walk = walk_from(in, c, 0);
+  // The opening line is a record of its own.
+  size_t at = next_newline(c, walk);
+  while (at == NO_POS) {
+    if (!cursor_advance(in, c)) {
+      b = bytes_of(in);
+      records_append(recs, INSN_OTHER, 0, b.avail);
+      f.ended = true;
+      records_close(recs);
+      records = recs;
+      return f;
+    }
+    walk = walk_from(in, c, 0);
+    at = next_newline(c, walk);
+  }
+  b = bytes_of(in);
+  records_append(recs, classify_line(b.data, at), 0, at);
+  at++;            // where the line in hand starts
+  size_t run = at;  // where the lines not yet recorded start
   for (;;) {
     if (at == b.avail) {
       if (!reader_fill(in)) {
@@ -66,10 +90,11 @@ block_facts collect_block(input_reader& in, line_cursor& c,
       }
       b = bytes_of(in);
     }
-    if (b.data[at] == '.' && at > 0) {
+    unsigned char c0 = static_cast<unsigned char>(b.data[at]);
+    if (c0 == '.') {
       // A ".Lfe" line closes the block; four bytes tell, and the line is
       // not read further.
-      size_t have = reader_want(in, at, 4);
+      size_t have = at + 4 <= b.avail ? 4 : reader_want(in, at, 4);
       b = bytes_of(in);
       if (have >= 4 && word4(b.data + at) == WORD(".Lfe"))
         break;
@@ -80,7 +105,11 @@ block_facts collect_block(input_reader& in, line_cursor& c,
       if (!cursor_advance(in, c)) {
         // The last line of the input, without a line feed.
         b = bytes_of(in);
-        record_line(in, recs, f, b.data, at, b.avail - at);
+        int insn = classify_line(b.data + at, b.avail - at);
+        if (insn != INSN_OTHER)
+          record_line(in, recs, f, run, at, b.avail - at, insn);
+        else
+          record_run(recs, run, b.avail + 1);
         f.ended = true;
         records_close(recs);
         records = recs;
@@ -90,9 +119,27 @@ block_facts collect_block(input_reader& in, line_cursor& c,
       walk = walk_from(in, c, at);
       nl = next_newline(c, walk);
     }
-    record_line(in, recs, f, b.data, at, nl - at);
+    // The first two bytes pass most lines, which join the run; the second
+    // is the line feed at the latest.
+    uint8_t lead = LEAD.first[c0];
+    if (lead == LEAD_TAB)
+      lead = LEAD.after_tab[static_cast<unsigned char>(b.data[at + 1])];
+    if (lead != LEAD_PLAIN && c0 != '.') {
+      // A tab and a byte that begins a pattern: decoded from the byte on,
+      // as classify_line would.
+      std::string_view rest(b.data + at + 1, nl - at - 1);
+      int insn = lead == LEAD_INSN    ? decode_insn(rest)
+                 : lead == LEAD_FRAME ? (is_frame_setup(rest) ? INSN_FRAME
+                                                              : INSN_OTHER)
+                                      : classify_line(b.data + at, nl - at);
+      if (insn != INSN_OTHER) {
+        record_line(in, recs, f, run, at, nl - at, insn);
+        run = nl + 1;
+      }
+    }
     at = nl + 1;
   }
+  record_run(recs, run, at);
   records_close(recs);
   records = recs;
   f.close = at;

@@ -59,6 +59,75 @@ bool is_wide_frame_setup(std::string_view s) {
   return ws_compare(s, "movl %esp,%ebp", 14) == 0;
 }
 
+namespace {
+
+// The four bytes after a tab that can begin a line the rewriter acts on,
+// or a frame-pointer set-up: "ret" and "op_" have three.
+constexpr uint32_t AFTER_TAB_WORDS[] = {WORD("popl"), WORD("push"),
+                                        WORD("addl"), WORD("subl"),
+                                        WORD("ente")};
+
+// Whether the line whose first byte past a tab is at s may need more
+// than the run: whitespace, a pattern's first four bytes, or "movl" as
+// a frame-pointer set-up begins. The bytes past the line are read too;
+// they only make a line look.
+inline bool needs_look_after_tab(const char* s) {
+  uint32_t w = word4(s);
+  bool look = is_space(static_cast<unsigned char>(s[0])) ||
+              (w & 0xffffff) == (WORD("ret_") & 0xffffff) ||
+              (w & 0xffffff) == (WORD("op__") & 0xffffff);
+  for (uint32_t p : AFTER_TAB_WORDS)
+    look |= w == p;
+  // "movl %esp,%ebp", or "movl" and a wider gap.
+  look |= w == WORD("movl") && is_space(static_cast<unsigned char>(s[4])) &&
+          (is_space(static_cast<unsigned char>(s[5])) ||
+           word4(s + 5) == WORD("%esp"));
+  return look;
+}
+
+}  // namespace
+
+void mark_looks(const char* p, size_t n, const uint64_t* nl, uint64_t carry,
+                uint64_t* look) {
+  size_t words = (n + 63) / 64;
+  for (size_t k = 0; k < words; k++) {
+    uint64_t starts = nl[k] << 1 | (k ? nl[k - 1] >> 63 : carry);
+    if ((k + 1) * 64 > n)
+      starts &= n % 64 ? (uint64_t{1} << (n % 64)) - 1 : ~uint64_t{0};
+    uint64_t marks = 0;
+    for (; starts; starts &= starts - 1) {
+      size_t i = 64 * k + static_cast<size_t>(__builtin_ctzll(starts));
+      const char* s = p + i;
+      uint8_t lead = LEAD.first[static_cast<unsigned char>(s[0])];
+      bool mark = i + 16 > n || lead == LEAD_LOOK ||
+                  (lead == LEAD_TAB && needs_look_after_tab(s + 1));
+      marks |= uint64_t{mark} << (i % 64);
+    }
+    look[k] = marks;
+  }
+}
+
+void mark_looks_scalar(const char* p, size_t n, const uint64_t* nl,
+                       uint64_t carry, uint64_t* look) {
+  size_t words = (n + 63) / 64;
+  for (size_t k = 0; k < words; k++)
+    look[k] = 0;
+  for (size_t i = 0; i < n; i++) {
+    bool start = i == 0 ? carry != 0 : (nl[(i - 1) / 64] >> ((i - 1) % 64) & 1);
+    if (!start)
+      continue;
+    size_t end = i;
+    while (end < n && p[end] != '\n')
+      end++;
+    // A line the stretch does not hold whole, or one near its end, is
+    // looked at; so is a dot at the start, for the end label.
+    bool mark = end == n || i + 16 > n || p[i] == '.' ||
+                classify_line(p + i, end - i) != INSN_OTHER;
+    if (mark)
+      look[i / 64] |= uint64_t{1} << (i % 64);
+  }
+}
+
 record_array records_grown(record_array a) {
   size_t cap = a.cap ? a.cap * 2 : 1024;
   if (cap >= NO_LINE)

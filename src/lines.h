@@ -49,9 +49,17 @@ constexpr uint32_t NO_LINE = UINT32_MAX;
 // further.
 constexpr uint64_t START_MASK = (uint64_t{1} << 48) - 1;
 
-// One recorded line of a block: a view of the line in the block's bytes,
-// which are held once, in the input buffer. A few words, so that a block
-// of millions of lines costs little more than its text.
+// One record of a block: a view of a line in the block's bytes, which are
+// held once, in the input buffer, or of a run of lines that no rule of
+// the rewriter acts on. A few words, so that a block of millions of lines
+// costs little more than its text.
+//
+// Every line the rewriter acts on (a pattern of INSN_, a frame-pointer
+// set-up) and the block's first line are records of their own. The other
+// lines between them, up to a marker, make one record of INSN_OTHER: the
+// rewriter reads those only by substring tests that hold no line feed, so
+// that a pop crosses the whole run or none of it, as it would cross each
+// of its lines or stop at one.
 struct line_node {
   uint32_t next = NO_LINE;  // the following record, NO_LINE after the last
   uint32_t prev = NO_LINE;  // the preceding record, NO_LINE before the first
@@ -60,7 +68,7 @@ struct line_node {
   uint64_t text_bits : 7;   // TEXT_*, 0 until asked
   uint64_t edge : 1;        // see record_edge
   uint64_t start : 48;      // from the block's first byte
-  uint64_t size;            // without the line feed
+  uint64_t size;            // without the last line feed
 };
 
 // One function block, from its ".globl op_" line to the line before ".Lfe".
@@ -148,7 +156,7 @@ inline bool record_prints(int kind, int stack_adjust) {
 }
 
 // Tab, line feed, vertical tab, form feed, carriage return and space.
-inline bool is_space(unsigned char c) {
+constexpr bool is_space(unsigned char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
@@ -325,6 +333,58 @@ __attribute__((always_inline)) inline int classify_line(const char* s,
     return is_frame_setup(rest) ? INSN_FRAME : INSN_OTHER;
   return i == 0 && is_marker(s, len) ? LINE_IS_MARKER : INSN_OTHER;
 }
+
+// What the first two bytes of a line say in the block loop, before the
+// line is taken whole: most lines begin with a tab and a mnemonic that no
+// rule acts on, and these tables pass them with two loads. They are made
+// from FIRST_BYTE, so that LEAD_PLAIN means classify_line would yield
+// INSN_OTHER; a dot at the very start is looked at for the end label.
+// After a tab, a byte that begins a pattern is decoded at once
+// (LEAD_INSN, LEAD_FRAME); whitespace and anything else that needs a
+// look go through classify_line (LEAD_LOOK).
+enum : uint8_t {
+  LEAD_PLAIN = 0,
+  LEAD_LOOK = 1,
+  LEAD_TAB = 2,
+  LEAD_INSN = 3,
+  LEAD_FRAME = 4,
+};
+
+struct lead_tables {
+  uint8_t first[256];      // the line's first byte
+  uint8_t after_tab[256];  // the byte after a tab that starts the line
+  constexpr lead_tables() : first{}, after_tab{} {
+    for (int c = 0; c < 256; c++) {
+      uint8_t kind = FIRST_BYTE.of[c];
+      bool space = is_space(static_cast<unsigned char>(c));
+      after_tab[c] = kind == FIRST_INSN    ? LEAD_INSN
+                     : kind == FIRST_FRAME ? LEAD_FRAME
+                     : space               ? LEAD_LOOK
+                                           : LEAD_PLAIN;  // a marker too
+      first[c] = kind != FIRST_PLAIN || (space && c != '\n') || c == '.'
+                     ? LEAD_LOOK
+                     : LEAD_PLAIN;
+    }
+    first[static_cast<unsigned char>('\t')] = LEAD_TAB;
+  }
+};
+inline constexpr lead_tables LEAD;
+
+// Marks in look the lines of a stretch of n bytes at p that need a look
+// in the block loop: those that classify_line might not find INSN_OTHER,
+// or that begin with a dot (the end label), found from their first
+// bytes. nl holds the stretch's line feed masks, carry is 1 when its
+// first byte starts a line; bit i of word k stands for the line that
+// starts at byte 64 * k + i. A line that starts within the last 16 bytes
+// is marked whatever it holds, since the bytes that tell may not be read
+// yet; 15 bytes past p + n must be readable.
+void mark_looks(const char* p, size_t n, const uint64_t* nl, uint64_t carry,
+                uint64_t* look);
+
+// The reference: classify_line on every line, whole where it ends in the
+// stretch.
+void mark_looks_scalar(const char* p, size_t n, const uint64_t* nl,
+                       uint64_t carry, uint64_t* look);
 
 // The pattern of an INSN_ kind ("popl %" for INSN_POP), "" for the others.
 inline std::string_view insn_pattern(int insn) {

@@ -260,10 +260,20 @@ int sink_stop_reason(rewrite& r, uint32_t label, uint32_t anchor,
     return r.stop_pop == pop ? KEPT_SINK_MENTION : KEPT_SINK_POP;
   if (r.stop_line == NO_LINE)
     return KEPT_NOT_MIRRORED;
+  // The scan met the lowest line of the record that stops a pop.
   std::string_view text = r.text(r.stop_line);
-  if (contains(text, ".L"))
-    return KEPT_SINK_LABEL;
-  return contains(text, "call") ? KEPT_SINK_CALL : KEPT_SINK_ESP;
+  for (;;) {
+    size_t start = text.rfind('\n');
+    std::string_view line =
+        start == std::string_view::npos ? text : text.substr(start + 1);
+    if (contains(line, ".L"))
+      return KEPT_SINK_LABEL;
+    if (contains(line, "call"))
+      return KEPT_SINK_CALL;
+    if (contains(line, "esp") || start == std::string_view::npos)
+      return KEPT_SINK_ESP;
+    text = text.substr(0, start);
+  }
 }
 
 // Save/restore pairs, from the outside in, as long as the merged amount
