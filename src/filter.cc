@@ -76,9 +76,10 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
       if (end == reader_avail(in)) {
         // All that was read is looked at: it goes out in one piece, but
         // for the start of a line that goes on past it, unless that is
-        // long, and more is read.
+        // long, and more is read. A long line's start went out already:
+        // the rest of it is not held.
         size_t lf = last_newline(in, c);
-        size_t keep = lf != NO_POS ? end - (lf + 1) : end;
+        size_t keep = lf != NO_POS ? end - (lf + 1) : st.last == '\n' ? end : 0;
         copy_out(in, out, st, keep < HOLD_MAX ? end - keep : end);
       }
       if (!cursor_advance(in, c))
@@ -105,11 +106,20 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
   return false;
 }
 
+// The block is whole once its ".Lfe" line is: that line is read to its
+// line feed, or to the end of the input, or as far as a long line's start
+// that goes out before the rest is read, so that a failed read never
+// leaves a block printed without its end.
+void hold_close_line(input_reader& in, size_t close) {
+  (void)reader_want(in, close, HOLD_MAX);
+}
+
 // Filters the block that opens at the reader's pos. Its ".Lfe" line is
 // left to be copied with the lines after it.
 void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   st.seen.any_block = true;
   block_facts facts = collect_block(in, st.cur, st.records);
+  hold_close_line(in, facts.close);
   func_block block;
   block.first = 0;
   block.last = static_cast<uint32_t>(st.records.size - 1);

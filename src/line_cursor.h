@@ -94,5 +94,5 @@ inline size_t next_newline(const line_cursor& c, newline_walk& w) {
   return nl;
 }
 
-// The last line feed of the stretch that is still needed, or NO_POS.
+// The last line feed still needed up to the end of the stretch, or NO_POS.
 size_t last_newline(const input_reader& in, const line_cursor& c);
