@@ -56,15 +56,16 @@ done
 
 # Where the output ends after a read error, whatever the read sizes: after
 # the last whole line read before it. The last line of the first read runs
-# through a whole stretch of the line masks: 66 lines of 65,521 bytes whose
-# next read fails (all of them go out), and lines of 8,000 bytes with a
-# read that fails after 242,629, in the middle of the 31st (the 30 before
-# it go out, and nothing of it).
-awk 'BEGIN { for (i = 0; i < 65; i++) printf "%0899d\n", i; printf "%07020d\n", 0 }' >"$tmp/lines66.s"
+# through a whole stretch of the line masks: 66 lines of 65,521 bytes, the
+# last without a line feed, whose next read fails (the 65 whole lines go
+# out), and lines of 8,000 bytes with a read that fails after 242,629, in
+# the middle of the 31st (the 30 before it go out, and nothing of it).
+awk 'BEGIN { for (i = 0; i < 65; i++) printf "%0899d\n", i; printf "%07021d", 0 }' >"$tmp/lines66.s"
+head -n 65 "$tmp/lines66.s" >"$tmp/lines66_want"
 awk 'BEGIN { for (i = 0; i < 40; i++) printf "%07999d\n", i }' >"$tmp/lines8k.s"
 head -n 30 "$tmp/lines8k.s" >"$tmp/lines8k_want"
 for at in 65521 242629; do
-  [ $at = 65521 ] && { f=lines66.s; want=lines66.s; } || { f=lines8k.s; want=lines8k_want; }
+  [ $at = 65521 ] && { f=lines66.s; want=lines66_want; } || { f=lines8k.s; want=lines8k_want; }
   OPSLIM_READ_FAULT_AFTER=$at LD_PRELOAD=$read_fault "$bin" "$tmp/$f" >"$tmp/out" 2>"$tmp/err"; st=$?
   expect "read fault after $at bytes of $f" 1 "opslim: $tmp/$f: Input/output error"
   cmp -s "$tmp/out" "$tmp/$want" ||
