@@ -420,11 +420,24 @@ TEST(run_filter, every_buffer_and_read_size_agrees_with_the_reference) {
   }
 }
 
-// A current GCC's ".globl" line of an op_ function after 135 KB of other
-// lines, across a boundary of the line masks, handed out in two pieces by
-// a first read that ends at each byte of the line, as a pipe may: the note
-// is due, and a read that fails there leaves the lines before it.
+// Reads of many KiB that end inside a line whose start runs through a
+// whole stretch of the line masks. First a current GCC's ".globl" line of
+// an op_ function after 135 KB of other lines, across a boundary of the
+// masks, handed out in two pieces by a first read that ends at each byte
+// of the line, as a pipe may: the note is due, and a read that fails there
+// leaves the lines before it. Then 65 lines and a last one of 7 KiB
+// without a line feed, whose next read fails: the 65 go out.
 TEST(run_filter, a_read_that_ends_inside_a_line_splits_nothing) {
+  std::string lines66;
+  for (int i = 0; i < 65; i++)
+    lines66 += std::string(899, 'a') + "\n";
+  size_t whole = lines66.size();
+  lines66 += std::string(7021, 'b');
+  run_result cut = filter_mem(lines66, IN_CHUNK, IN_CHUNK, lines66.size());
+  EXPECT_EQ(cut.read_error, EIO);
+  EXPECT_TRUE(cut.out == lines66.substr(0, whole))
+      << cut.out.size() << " bytes out, not " << whole;
+
   std::string input;
   while (input.size() < 135000)
     input += "\tmovl $1,%eax\n";
