@@ -70,17 +70,15 @@ block_facts collect_block(input_reader& in, line_cursor& c,
   newline_walk walk = walk_from(in, c, 0);
   for (;;) {
     if (at == b.avail) {
-      // Before each read the records go back to their owner, who frees
-      // them when a failed read unwinds (tests).
-      records = recs;
-      if (!reader_fill(in))
+      if (!reader_fill(in)) {
+        records = recs;
         fail_corrupted();  // the input ends inside the block
+      }
       b = bytes_of(in);
     }
     if (b.data[at] == '.' && at > 0) {
       // A ".Lfe" line closes the block; four bytes tell, and the line is
       // not read further.
-      records = recs;
       size_t have = reader_want(in, at, 4);
       b = bytes_of(in);
       if (have >= 4 && word4(b.data + at) == WORD(".Lfe"))
@@ -89,7 +87,6 @@ block_facts collect_block(input_reader& in, line_cursor& c,
     size_t nl = next_newline(c, walk);
     while (nl == NO_POS) {
       // The line goes on past the stretch.
-      records = recs;
       if (!cursor_advance(in, c))
         record_last_line(in, &records, recs, f, at);
       b = bytes_of(in);
