@@ -76,10 +76,9 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
       if (end == reader_avail(in)) {
         // All that was read is looked at: it goes out in one piece, but
         // for the start of a line that goes on past it, unless that is
-        // long, and more is read. A long line's start went out already:
-        // the rest of it is not held.
+        // long, and more is read.
         size_t lf = last_newline(in, c);
-        size_t keep = lf != NO_POS ? end - (lf + 1) : st.last == '\n' ? end : 0;
+        size_t keep = lf != NO_POS ? end - (lf + 1) : end;
         copy_out(in, out, st, keep < HOLD_MAX ? end - keep : end);
       }
       if (!cursor_advance(in, c))
