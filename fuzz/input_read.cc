@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 fuzz_input fuzz_in;
@@ -21,4 +22,10 @@ ssize_t input_read(int fd, char* p, size_t n) {
   memcpy(p, f.data.data() + f.at, n);
   f.at += n;
   return static_cast<ssize_t>(n);
+}
+
+// A read of the case never fails; the descriptors of other files are not
+// opened here.
+void fail_read(const char*, int) {
+  abort();
 }

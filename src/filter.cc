@@ -121,6 +121,19 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
   die(msg, place);
 }
 
+// The block is whole once its ".Lfe" line is: that line is read to its
+// line feed, or to the end of the input, or as far as a long line's start
+// that goes out before the rest is read, so that a failed read never
+// leaves a block printed without its end.
+void hold_close_line(input_reader& in, const line_cursor& c, size_t close) {
+  // Mostly the masks show a line feed in the line's first bytes; bits past
+  // the stretch are 0.
+  size_t off = offset_in(in, c, close);
+  if (off < c.win_size && c.nl[off / 64] >> (off % 64) != 0)
+    return;
+  (void)reader_want(in, close, HOLD_MAX);
+}
+
 // Filters the block that opens at the reader's pos. Its ".Lfe" line is
 // left to be copied with the lines after it.
 void filter_block(input_reader& in, out_buf& out, filter_state& st) {
@@ -128,6 +141,7 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   // Where the block opens, for the report and a fatal ending.
   cursor_mark(in, st.cur, 0);
   block_facts facts = collect_block(in, st.cur, st.records);
+  hold_close_line(in, st.cur, facts.close);
   func_block block;
   block.first = 0;
   block.last = static_cast<uint32_t>(st.records.size - 1);
@@ -171,6 +185,10 @@ filter_summary run_filter(input_reader& in, out_buf& out,
     record_array& a;
     ~free_records() { records_free(a); }
   } keep{st.records};
+  // Room for the records of a block of up to a thousand lines, made before
+  // any block: a failed read that unwinds from a block (tests) leaves the
+  // records here, as long as the block did not make them grow.
+  st.records = records_grown(st.records);
   while (copy_lines(in, out, st))
     filter_block(in, out, st);
   if (st.last != '\n')

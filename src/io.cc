@@ -76,9 +76,9 @@ bool write_all(int fd, const char* p, size_t n) {
   return true;
 }
 
-// "opslim: what: reason" in one write, with nothing allocated, so that it
-// also reports a lack of memory.
-void report(const char* what, int err) {
+}  // namespace
+
+void write_error(const char* what, int err) {
   const char* reason = strerror(err);
   iovec parts[] = {
       {const_cast<char*>("opslim: "), 8},
@@ -89,8 +89,6 @@ void report(const char* what, int err) {
   };
   (void)writev(2, parts, 5);
 }
-
-}  // namespace
 
 void reader_open(input_reader& in, int fd, const char* name, size_t cap,
                  size_t read_size) {
@@ -211,20 +209,13 @@ void write_stderr(std::string_view msg) {
   (void)write_all(2, msg.data(), msg.size());
 }
 
-void fail_read(const char* name, int err) {
-  // What was already filtered still goes out, as far as it can.
-  (void)out_try_flush(std_out);
-  report(name, err);
-  exit(1);
-}
-
 void fail_write(int err) {
-  report("write error", err);
+  write_error("write error", err);
   exit(1);
 }
 
 void fail_memory() {
   (void)out_try_flush(std_out);
-  report("memory", ENOMEM);
+  write_error("memory", ENOMEM);
   exit(1);
 }

@@ -68,7 +68,7 @@ inline size_t reader_avail(const input_reader& in) {
   return in.end - in.pos;
 }
 
-// The one read of the input; a fuzzing build supplies its own.
+// The one read of the input; the fuzzing and test builds supply their own.
 ssize_t input_read(int fd, char* p, size_t n);
 
 // Output collected in one buffer and written in large pieces.
@@ -107,12 +107,20 @@ void out_flush(out_buf& out);
 // the caller.
 bool out_try_flush(out_buf& out);
 
-// "opslim: NAME: reason" for a failed open or read of the input, status 1.
+// "opslim: NAME: reason" for a failed open or read of the input, status 1,
+// after the output filtered so far is written; the filter puts out only
+// whole lines and whole blocks, so that is where the output ends. It
+// stands beside input_read, and the test builds replace it with one that
+// throws, as they do the fatal exit.
 [[noreturn]] void fail_read(const char* name, int err);
 // "opslim: write error: reason", status 1.
 [[noreturn]] void fail_write(int err);
 // "opslim: memory: Cannot allocate memory", status 1.
 [[noreturn]] void fail_memory();
+
+// "opslim: what: reason" in one write, with nothing allocated, so that it
+// also reports a lack of memory.
+void write_error(const char* what, int err);
 
 // Writes msg to standard error, unbuffered.
 void write_stderr(std::string_view msg);

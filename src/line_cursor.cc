@@ -1,6 +1,8 @@
 // Masks the input stretch by stretch; see line_cursor.h.
 #include "line_cursor.h"
 
+#include <cstring>
+
 bool cursor_advance(input_reader& in, line_cursor& c) {
   size_t next = cursor_end(in, c);
   if (next == reader_avail(in) && !reader_fill(in))
@@ -47,5 +49,12 @@ size_t last_newline(const input_reader& in, const line_cursor& c) {
       return at >= in.offset ? static_cast<size_t>(at - in.offset) : NO_POS;
     }
   }
-  return NO_POS;
+  // A stretch without one: a line runs through it, and the line feed
+  // before it may stand among the bytes still needed before the stretch.
+  if (c.win <= in.offset)
+    return NO_POS;
+  size_t start = cursor_start(in, c);
+  const void* lf = memrchr(reader_data(in), '\n', start);
+  return lf ? static_cast<size_t>(static_cast<const char*>(lf) - reader_data(in))
+            : NO_POS;
 }

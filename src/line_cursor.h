@@ -109,5 +109,5 @@ inline void cursor_mark(const input_reader& in, line_cursor& c, size_t at) {
 // The number of the marked line, counting from 1.
 uint64_t cursor_marked_line(line_cursor& c);
 
-// The last line feed of the stretch that is still needed, or NO_POS.
+// The last line feed still needed up to the end of the stretch, or NO_POS.
 size_t last_newline(const input_reader& in, const line_cursor& c);

@@ -24,7 +24,7 @@ constexpr std::string_view USAGE =
     "removes the save/restore pairs and merges the stack adjustment.\n"
     "Any other lone argument is a file name, even -x; name a file called -,\n"
     "--help, --version or --report as ./-name. With two or more arguments\n"
-    "standard input is read.\n"
+    "standard input is read, and a note says that they were ignored.\n"
     "  --report  after the listing, a line on standard error for each handler\n"
     "            (FILE:LINE: op_N: what was done, or why it was left as read)\n"
     "            and the totals\n"
@@ -36,7 +36,8 @@ constexpr std::string_view USAGE =
     "Fatal (the output so far is written, then opslim aborts):\n"
     "  Corrupted assembly file!                  no .LfeN: end, or ret not last\n"
     "  Unknown register?!?                       a pop of no 32-bit register\n"
-    "Note (status stays 0):\n"
+    "Notes (status stays 0):\n"
+    "  opslim: note: N arguments ignored, ...    two or more arguments\n"
     "  opslim: note: no handler was rewritten: ...  a current GCC's listing\n"
     "Errors (exit status 1):\n"
     "  opslim: FILE: reason                      the input cannot be read\n"
@@ -82,6 +83,11 @@ int main(int argc, char** argv) {
   if (argc == 2 && arg == "--version") {
     out_put(std_out, VERSION);
     return finish();
+  }
+  if (argc > 2) {
+    // The rule stays, but the user learns why the named files went unread.
+    write_stderr("opslim: note: " + std::to_string(argc - 1) +
+                 " arguments ignored, standard input read; give one file\n");
   }
   input_reader in;
   listing_report rep;

@@ -12,10 +12,14 @@ failed=0
 printf '.globl op_1\nop_1:\n\tpushl %%ebx\n\tmovl $1,%%ebx\n\tpopl %%ebx\n\tret\n.Lfe1:\n' >"$tmp/in.s"
 printf '.globl op_1\nop_1:\n\tmovl $1,%%ebx\n\tret\n.Lfe1:\n' >"$tmp/want"
 
-# Two or more arguments: the listing comes from standard input.
+# Two or more arguments: the listing comes from standard input, and a note
+# says that the arguments were ignored, also when standard input is empty.
 "$bin" "$tmp/in.s" "$tmp/in.s" <"$tmp/in.s" >"$tmp/out" 2>"$tmp/err"; st=$?
-expect "two arguments" 0 ""
+expect "two arguments" 0 "opslim: note: 2 arguments ignored, standard input read; give one file"
 cmp -s "$tmp/out" "$tmp/want" || { echo "two arguments: output differs"; failed=1; }
+"$bin" -o "$tmp/x.s" "$tmp/in.s" </dev/null >"$tmp/out" 2>"$tmp/err"; st=$?
+expect "three arguments, empty input" 0 "opslim: note: 3 arguments ignored, standard input read; give one file"
+[ -s "$tmp/out" ] && { echo "three arguments, empty input: output not empty"; failed=1; }
 
 "$bin" "$tmp/missing.s" >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "missing file" 1 "opslim: $tmp/missing.s: No such file or directory"
@@ -48,6 +52,28 @@ for at in 10 40; do
   OPSLIM_READ_FAULT_AFTER=$at LD_PRELOAD=$read_fault "$bin" <"$tmp/fault.s" >"$tmp/out" 2>"$tmp/err"; st=$?
   expect "read fault on standard input after $at bytes" 1 "opslim: standard input: Input/output error"
   cmp -s "$tmp/out" "$tmp/fault_want" || { echo "read fault on standard input after $at bytes: output differs"; failed=1; }
+done
+
+# Where the output ends after a read error, whatever the read sizes: after
+# the last whole line read before it. The last line of the first read runs
+# through a whole stretch of the line masks: 66 lines of 65,521 bytes, the
+# last without a line feed, whose next read fails (the 65 whole lines go
+# out), and lines of 8,000 bytes with a read that fails after 242,629, in
+# the middle of the 31st (the 30 before it go out, and nothing of it).
+awk 'BEGIN { for (i = 0; i < 65; i++) printf "%0899d\n", i; printf "%07021d", 0 }' >"$tmp/lines66.s"
+head -n 65 "$tmp/lines66.s" >"$tmp/lines66_want"
+awk 'BEGIN { for (i = 0; i < 40; i++) printf "%07999d\n", i }' >"$tmp/lines8k.s"
+head -n 30 "$tmp/lines8k.s" >"$tmp/lines8k_want"
+for at in 65521 242629; do
+  [ $at = 65521 ] && { f=lines66.s; want=lines66_want; } || { f=lines8k.s; want=lines8k_want; }
+  OPSLIM_READ_FAULT_AFTER=$at LD_PRELOAD=$read_fault "$bin" "$tmp/$f" >"$tmp/out" 2>"$tmp/err"; st=$?
+  expect "read fault after $at bytes of $f" 1 "opslim: $tmp/$f: Input/output error"
+  cmp -s "$tmp/out" "$tmp/$want" ||
+    { echo "read fault after $at bytes of $f: $(wc -c <"$tmp/out") bytes out, not $(wc -c <"$tmp/$want")"; failed=1; }
+  OPSLIM_READ_FAULT_AFTER=$at LD_PRELOAD=$read_fault "$bin" <"$tmp/$f" >"$tmp/out" 2>"$tmp/err"; st=$?
+  expect "read fault on standard input after $at bytes of $f" 1 "opslim: standard input: Input/output error"
+  cmp -s "$tmp/out" "$tmp/$want" ||
+    { echo "read fault on standard input after $at bytes of $f: output differs"; failed=1; }
 done
 
 # A listing of some MiB of whole handlers, more than a pipe and the output

@@ -33,7 +33,7 @@ expect "file -x" 1 "opslim: -x: No such file or directory"
 
 # Options are arguments like any other: with two, standard input is read.
 "$bin" --help --version <"$tmp/in.s" >"$tmp/out" 2>"$tmp/err"; st=$?
-expect "two options" 0 ""
+expect "two options" 0 "opslim: note: 2 arguments ignored, standard input read; give one file"
 filtered "two options"
 
 "$bin" --version </dev/null >"$tmp/out" 2>"$tmp/err"; st=$?

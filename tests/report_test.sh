@@ -32,7 +32,8 @@ $totals"
 expect "--report -" 0 "<stdin>:1: $line
 $totals"
 "$bin" --report "$tmp/in.s" "$tmp/in.s" <"$tmp/in.s" >"$tmp/out" 2>"$tmp/err"; st=$?
-expect "--report and two arguments" 0 "<stdin>:1: $line
+expect "--report and two arguments" 0 "opslim: note: 2 arguments ignored, standard input read; give one file
+<stdin>:1: $line
 $totals"
 cmp -s "$tmp/out" "$tmp/want" || { echo "--report and two arguments: output differs"; failed=1; }
 # A file of that name is reached as ./--report.
