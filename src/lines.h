@@ -370,22 +370,6 @@ struct lead_tables {
 };
 inline constexpr lead_tables LEAD;
 
-// Marks in look the lines of a stretch of n bytes at p that need a look
-// in the block loop: those that classify_line might not find INSN_OTHER,
-// or that begin with a dot (the end label), found from their first
-// bytes. nl holds the stretch's line feed masks, carry is 1 when its
-// first byte starts a line; bit i of word k stands for the line that
-// starts at byte 64 * k + i. A line that starts within the last 16 bytes
-// is marked whatever it holds, since the bytes that tell may not be read
-// yet; 15 bytes past p + n must be readable.
-void mark_looks(const char* p, size_t n, const uint64_t* nl, uint64_t carry,
-                uint64_t* look);
-
-// The reference: classify_line on every line, whole where it ends in the
-// stretch.
-void mark_looks_scalar(const char* p, size_t n, const uint64_t* nl,
-                       uint64_t carry, uint64_t* look);
-
 // The pattern of an INSN_ kind ("popl %" for INSN_POP), "" for the others.
 inline std::string_view insn_pattern(int insn) {
   return insn > INSN_OTHER && insn < INSN_FRAME ? INSN_PATTERNS[insn] : "";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "print.h"
 #include "test_block.h"
 
 namespace {
@@ -161,6 +162,56 @@ TEST(optimize_block, long_alternation_of_pops_and_plain_lines) {
   for (int i = 0; i < 4000; i++) {
     EXPECT_EQ(got[3 + i], "\tmovl $" + std::to_string(i) + ",%eax");
     EXPECT_EQ(got[3 + 4000 + i], std::string("\tpopl %") + regs[i % 4]);
+  }
+}
+
+// A run of lines that no rule acts on, as one record, is rewritten as its
+// lines are one by one: the same output, the same report.
+TEST(optimize_block, runs_of_plain_lines_rewrite_as_their_lines) {
+  const std::vector<std::string> vocab = {
+      "\tpopl %ebx", "\tpopl %esi", "\tpopl %edi",   "\tpushl %ebx",
+      "\tmovl %eax,regs", "\tmovb %bl,%al", "\tmovw %si,%ax",
+      "\tincl %ebp", "\tnop", "\tjne .L3", ".L3:", "\tcall helper",
+      "\tmovl 8(%esp),%eax", "\tsubl $4,%eax", "\tleal (%eax),%edi",
+  };
+  const std::vector<std::string> entry = {"\tsubl $12,%esp", "\tpushl %esi",
+                                          "\tpushl %ebx", "\tpushl %edi"};
+  const std::vector<std::string> exits = {"\tpopl %ebx", "\tpopl %esi",
+                                          "\tpopl %edi", "\tpopl %ecx",
+                                          "\taddl $12,%esp"};
+  std::mt19937 rng(20261222);
+  for (int iter = 0; iter < 20000; iter++) {
+    std::vector<std::string> lines = {".globl op_1", "\t.type op_1,@function",
+                                      "op_1:"};
+    for (size_t i = 0, n = rng() % 5; i < n; i++)
+      lines.push_back(entry[rng() % entry.size()]);
+    for (size_t i = 0, n = rng() % 16; i < n; i++)
+      lines.push_back(vocab[rng() % vocab.size()]);
+    for (size_t i = 0, n = rng() % 5; i < n; i++)
+      lines.push_back(exits[rng() % exits.size()]);
+    lines.push_back("\tret");
+    test_block one, runs;
+    build_block(one, lines);
+    build_block_runs(runs, lines);
+    testing::internal::CaptureStderr();
+    rewrite_result a = optimize_block(one.block);
+    rewrite_result b = optimize_block(runs.block);
+    testing::internal::GetCapturedStderr();
+    out_buf out_one, out_runs;
+    print_block(one.block, out_one);
+    print_block(runs.block, out_runs);
+    std::string case_text;
+    for (const std::string& l : lines)
+      case_text += l + "\n";
+    ASSERT_EQ(out_text(out_runs), out_text(out_one)) << case_text;
+    ASSERT_EQ(b.outcome, a.outcome) << case_text;
+    ASSERT_EQ(b.pops_moved, a.pops_moved) << case_text;
+    ASSERT_EQ(b.pairs, a.pairs) << case_text;
+    ASSERT_EQ(b.fewer, a.fewer) << case_text;
+    ASSERT_EQ(b.changed, a.changed) << case_text;
+    ASSERT_EQ(b.kept, a.kept) << case_text;
+    out_free(out_one);
+    out_free(out_runs);
   }
 }
 
