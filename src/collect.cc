@@ -83,48 +83,63 @@ block_facts collect_block(input_reader& in, line_cursor& c,
   at++;            // where the line in hand starts
   size_t run = at;  // where the lines not yet recorded start
   for (;;) {
-    if (at == b.avail) {
-      if (!reader_fill(in)) {
-        f.ended = true;
-        break;
-      }
-      b = bytes_of(in);
-    }
-    unsigned char c0 = static_cast<unsigned char>(b.data[at]);
-    if (c0 == '.') {
-      // A ".Lfe" line closes the block; four bytes tell, and the line is
-      // not read further.
-      size_t have = at + 4 <= b.avail ? 4 : reader_want(in, at, 4);
-      b = bytes_of(in);
-      if (have >= 4 && word4(b.data + at) == WORD(".Lfe"))
-        break;
-    }
     size_t nl = next_newline(c, walk);
-    while (nl == NO_POS) {
-      // The line goes on past the stretch.
-      if (!cursor_advance(in, c)) {
-        // The last line of the input, without a line feed.
-        b = bytes_of(in);
-        int insn = classify_line(b.data + at, b.avail - at);
-        if (insn != INSN_OTHER)
-          record_line(in, recs, f, run, at, b.avail - at, insn);
-        else
-          record_run(recs, run, b.avail + 1);
-        f.ended = true;
-        records_close(recs);
-        records = recs;
-        return f;
+    unsigned char c0;
+    if (nl != NO_POS) {
+      // The line is in the stretch whole: a ".Lfe" line closes the block.
+      c0 = static_cast<unsigned char>(b.data[at]);
+      if (c0 == '.') {
+        if (nl - at >= 4 && word4(b.data + at) == WORD(".Lfe"))
+          break;
+        at = nl + 1;  // a label or directive: nothing acts on it
+        continue;
       }
-      b = bytes_of(in);
-      walk = walk_from(in, c, at);
-      nl = next_newline(c, walk);
+    } else {
+      // The line goes on past the stretch, or starts where reading ended.
+      if (at == b.avail) {
+        if (!reader_fill(in)) {
+          f.ended = true;
+          break;
+        }
+        b = bytes_of(in);
+      }
+      c0 = static_cast<unsigned char>(b.data[at]);
+      if (c0 == '.') {
+        // Four bytes tell, and the line is not read further.
+        size_t have = reader_want(in, at, 4);
+        b = bytes_of(in);
+        if (have >= 4 && word4(b.data + at) == WORD(".Lfe"))
+          break;
+      }
+      while (nl == NO_POS) {
+        if (!cursor_advance(in, c)) {
+          // The last line of the input, without a line feed.
+          b = bytes_of(in);
+          int insn = classify_line(b.data + at, b.avail - at);
+          if (insn != INSN_OTHER)
+            record_line(in, recs, f, run, at, b.avail - at, insn);
+          else
+            record_run(recs, run, b.avail + 1);
+          f.ended = true;
+          records_close(recs);
+          records = recs;
+          return f;
+        }
+        b = bytes_of(in);
+        walk = walk_from(in, c, at);
+        nl = next_newline(c, walk);
+      }
+      if (c0 == '.') {
+        at = nl + 1;
+        continue;
+      }
     }
     // The first two bytes pass most lines, which join the run; the second
     // is the line feed at the latest.
     uint8_t lead = LEAD.first[c0];
     if (lead == LEAD_TAB)
       lead = LEAD.after_tab[static_cast<unsigned char>(b.data[at + 1])];
-    if (lead != LEAD_PLAIN && c0 != '.') {
+    if (lead != LEAD_PLAIN) {
       // A tab and a byte that begins a pattern: decoded from the byte on,
       // as classify_line would.
       std::string_view rest(b.data + at + 1, nl - at - 1);
