@@ -13,7 +13,7 @@ bool cursor_advance(input_reader& in, line_cursor& c) {
   }
   size_t words = (c.win_size + 63) / 64;
   size_t from = 0;  // the words counted
-  if (c.mark != NO_MARK && c.mark_line == 0 && c.mark >= c.win &&
+  if (c.mark != NO_POS && c.mark_line == 0 && c.mark >= c.win &&
       c.mark < c.win + c.win_size) {
     // The marked line is numbered while its stretch is at hand; the words
     // before it are counted once.

@@ -14,8 +14,6 @@
 // No such place in the stretch.
 constexpr size_t NO_POS = SIZE_MAX;
 
-constexpr uint64_t NO_MARK = UINT64_MAX;
-
 struct line_cursor {
   uint64_t win = 0;      // where the stretch starts in the input; the bytes
                          // before the reader's pos are gone, and it may
@@ -23,7 +21,7 @@ struct line_cursor {
   size_t win_size = 0;   // its bytes
   uint64_t carry = 1;    // 1 when its first byte starts a line
   uint64_t lines = 0;    // line feeds of the input before the stretch
-  uint64_t mark = NO_MARK;  // a place whose line number is asked for
+  uint64_t mark = NO_POS;   // a place whose line number is asked for
   uint64_t mark_line = 0;   // its line number, once found
   uint64_t nl[SCAN_WORDS];
   uint64_t dot[SCAN_WORDS];

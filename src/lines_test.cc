@@ -85,6 +85,20 @@ TEST(match_text, table) {
         << "text '" << c.text << "' pattern '" << c.pattern << "'";
 }
 
+// Up to two bytes of text inserted or changed from alphabet, or the text
+// cut short: gaps widened, narrowed or of other whitespace.
+void mutate(std::string& text, std::mt19937& rng, std::string_view alphabet) {
+  for (size_t k = rng() % 3; k > 0; k--) {
+    size_t at = rng() % (text.size() + 1);
+    char c = alphabet[rng() % alphabet.size()];
+    switch (rng() % 3) {
+      case 0: text.insert(at, 1, c); break;
+      case 1: if (at < text.size()) text[at] = c; break;
+      default: text.resize(at);
+    }
+  }
+}
+
 TEST(match_text, agrees_with_ws_compare_past_the_leading_whitespace) {
   // Texts near each pattern: gaps widened, narrowed or of other
   // whitespace, bytes changed, lines cut short, leading whitespace.
@@ -98,15 +112,7 @@ TEST(match_text, agrees_with_ws_compare_past_the_leading_whitespace) {
     std::string_view pattern = patterns[rng() % std::size(patterns)];
     std::string text(rng() % 3, '\t');
     text += pattern;
-    for (size_t k = rng() % 3; k > 0; k--) {
-      size_t at = rng() % (text.size() + 1);
-      char c = alphabet[rng() % (sizeof alphabet - 1)];
-      switch (rng() % 3) {
-        case 0: text.insert(at, 1, c); break;
-        case 1: if (at < text.size()) text[at] = c; break;
-        default: text.resize(at);
-      }
-    }
+    mutate(text, rng, alphabet);
     std::string_view s = text;
     while (!s.empty() && is_space(s[0]))
       s.remove_prefix(1);
@@ -164,15 +170,7 @@ TEST(classify_line, agrees_with_the_patterns_one_by_one) {
     } else {
       text.assign(rng() % 3, " \t"[rng() % 2]);
       text += texts[rng() % std::size(texts)];
-      for (size_t k = rng() % 3; k > 0; k--) {
-        size_t at = rng() % (text.size() + 1);
-        char c = alphabet[rng() % (sizeof alphabet - 1)];
-        switch (rng() % 3) {
-          case 0: text.insert(at, 1, c); break;
-          case 1: if (at < text.size()) text[at] = c; break;
-          default: text.resize(at);
-        }
-      }
+      mutate(text, rng, alphabet);
     }
     if (text.find('\n') != std::string::npos)
       continue;
