@@ -324,17 +324,23 @@ long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
 }
 
 // A save that does not open the body: a push of a register the handler
-// would have to keep for its caller, further in.
+// must keep for its caller, further in, that a pop after it restores (a
+// push that only passes an argument is released otherwise).
 void find_inner_save(rewrite& r, uint32_t body_start, uint32_t ret,
                      rewrite_result& res) {
   for (uint32_t n = body_start; n != ret; n = r.at(n).next) {
     if (!r.is(n, INSN_PUSH) || r.at(n).kind != LINE_KEEP)
       continue;
     std::string_view reg = r.operand(n);
-    if (reg == "ebx" || reg == "esi" || reg == "edi" || reg == "ebp") {
-      res.kept_push = n;
-      res.kept = KEPT_INSIDE_BODY;
-      return;
+    if (reg != "ebx" && reg != "esi" && reg != "edi" && reg != "ebp")
+      continue;
+    for (uint32_t p = r.at(n).next; p != ret; p = r.at(p).next) {
+      if (r.is(p, INSN_POP) && r.at(p).kind == LINE_KEEP &&
+          r.operand(p) == reg) {
+        res.kept_push = n;
+        res.kept = KEPT_INSIDE_BODY;
+        return;
+      }
     }
   }
 }

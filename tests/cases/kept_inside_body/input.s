@@ -12,3 +12,13 @@ op_1:
 	movl %eax,regs+4
 	ret
 .Lfe1:
+# A push that passes an argument is no save: nothing to rewrite.
+.globl op_2
+	.type op_2,@function
+op_2:
+	movl regs,%edi
+	pushl %edi
+	call helper
+	addl $4,%esp
+	ret
+.Lfe2:
