@@ -114,8 +114,8 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
     std::string_view what) {
   if (st.rep)
     write_stderr(st.rep->text);
-  std::string place = "opslim: " +
-                      handler_place(st.file, cursor_marked_line(st.cur), block);
+  std::string place = "opslim: ";
+  append_place(place, st.file, cursor_marked_line(st.cur), block);
   place += what;
   place += '\n';
   die(msg, place);

@@ -11,19 +11,13 @@ bool cursor_advance(input_reader& in, line_cursor& c) {
     size_t last = c.win_size - 1;
     c.carry = c.nl[last / 64] >> (last % 64) & 1;
   }
-  size_t words = (c.win_size + 63) / 64;
-  size_t from = 0;  // the words counted
+  // A marked line is numbered while its stretch is at hand.
   if (c.mark != NO_POS && c.mark_line == 0 && c.mark >= c.win &&
-      c.mark < c.win + c.win_size) {
-    // The marked line is numbered while its stretch is at hand; the words
-    // before it are counted once.
-    size_t off = static_cast<size_t>(c.mark - c.win);
-    from = off / 64;
-    uint64_t before = c.nl[from] & ((uint64_t{1} << (off % 64)) - 1);
-    c.lines += count_bits(c.nl, from);
-    c.mark_line = c.lines + count_bits(&before, 1) + 1;
-  }
-  c.lines += count_bits(c.nl + from, words - from);
+      c.mark < c.win + c.win_size)
+    cursor_marked_line(c);
+  size_t words = (c.win_size + 63) / 64;
+  c.lines += c.counted_lines + count_bits(c.nl + c.counted, words - c.counted);
+  c.counted = c.counted_lines = 0;
   size_t n = reader_avail(in) - next;
   c.win = in.offset + next;
   c.win_size = n < SCAN_WORDS * 64 ? n : SCAN_WORDS * 64;
@@ -33,10 +27,16 @@ bool cursor_advance(input_reader& in, line_cursor& c) {
 
 uint64_t cursor_marked_line(line_cursor& c) {
   if (c.mark_line == 0) {
+    // Marks follow each other through a stretch, so each of its words is
+    // counted once.
     size_t off = static_cast<size_t>(c.mark - c.win);
-    uint64_t before = c.nl[off / 64] & ((uint64_t{1} << (off % 64)) - 1);
-    c.mark_line = c.lines + count_bits(c.nl, off / 64) +
-                  count_bits(&before, 1) + 1;
+    size_t k = off / 64;
+    if (k < c.counted)
+      c.counted = c.counted_lines = 0;
+    c.counted_lines += count_bits(c.nl + c.counted, k - c.counted);
+    c.counted = k;
+    uint64_t before = c.nl[k] & ((uint64_t{1} << (off % 64)) - 1);
+    c.mark_line = c.lines + c.counted_lines + count_bits(&before, 1) + 1;
   }
   return c.mark_line;
 }

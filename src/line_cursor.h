@@ -23,6 +23,8 @@ struct line_cursor {
   uint64_t lines = 0;    // line feeds of the input before the stretch
   uint64_t mark = NO_POS;   // a place whose line number is asked for
   uint64_t mark_line = 0;   // its line number, once found
+  size_t counted = 0;        // the stretch's words counted for marks
+  uint64_t counted_lines = 0;  // the line feeds in them
   uint64_t nl[SCAN_WORDS];
   uint64_t dot[SCAN_WORDS];
 };

@@ -1,17 +1,45 @@
 // The --report lines, the totals and the note on a current GCC's listing.
 #include "report.h"
 
+#include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace {
 
+// Appends n in decimal, without a string of its own.
+void append_number(std::string& o, long long n) {
+  char digits[24];
+  o.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
 // Appends "N things", or "1 thing".
 void append_count(std::string& o, long long n, const char* one,
                   const char* many) {
-  o += std::to_string(n);
+  append_number(o, n);
   o += ' ';
   o += n == 1 ? one : many;
 }
+
+// A line's pieces of known length, gathered on the stack and appended to
+// the report at once: most of a handler's line is fixed words and numbers.
+struct pieces {
+  char b[160];
+  size_t n = 0;
+
+  template <size_t N>
+  void put(const char (&text)[N]) {
+    memcpy(b + n, text, N - 1);
+    n += N - 1;
+  }
+  void number(long long v) {
+    n = static_cast<size_t>(std::to_chars(b + n, b + sizeof b, v).ptr - b);
+  }
+  void flush(std::string& o) {
+    o.append(b, n);
+    n = 0;
+  }
+};
 
 // Why a rewrite left the stack as read, with the operands concerned.
 void append_stack_warning(std::string& o, const rewrite_result& res) {
@@ -102,19 +130,34 @@ void append_rewrite(listing_report& r, std::string& o,
   else
     r.changed++;
   r.fewer += res.fewer;
-  append_count(o, res.pops_moved, "pop moved", "pops moved");
-  o += ", ";
-  append_count(o, res.pairs, "pair removed", "pairs removed");
+  // At most four numbers of 20 digits and 86 bytes of words: the buffer
+  // holds the line.
+  pieces p;
+  p.number(res.pops_moved);
+  if (res.pops_moved == 1)
+    p.put(" pop moved, ");
+  else
+    p.put(" pops moved, ");
+  p.number(res.pairs);
+  if (res.pairs == 1)
+    p.put(" pair removed");
+  else
+    p.put(" pairs removed");
   if (res.merged) {
-    o += ", stack ";
-    o += std::to_string(res.amount);
-    o += " -> ";
-    o += std::to_string(block.stack_adjust);
+    p.put(", stack ");
+    p.number(res.amount);
+    p.put(" -> ");
+    p.number(block.stack_adjust);
   } else {
-    o += ", stack not merged";
+    p.put(", stack not merged");
   }
-  o += ": ";
-  append_count(o, res.fewer, "instruction fewer", "instructions fewer");
+  p.put(": ");
+  p.number(res.fewer);
+  if (res.fewer == 1)
+    p.put(" instruction fewer");
+  else
+    p.put(" instructions fewer");
+  p.flush(o);
   if (res.kept != KEPT_NONE) {
     o += "; ";
     append_kept(o, block, res);
@@ -124,31 +167,35 @@ void append_rewrite(listing_report& r, std::string& o,
 
 }  // namespace
 
-std::string handler_place(const char* file, uint64_t line,
-                          const func_block& block) {
-  std::string o = file;
-  o += ':';
-  o += std::to_string(line);
-  o += ": ";
+void append_place(std::string& o, const char* file, uint64_t line,
+                  const func_block& block) {
+  o += file;
+  pieces p;
+  p.put(":");
+  p.number(static_cast<long long>(line));
+  p.put(": ");
+  p.flush(o);
   o += handler_name(text_of(block, block.lines[block.first]));
   o += ": ";
-  return o;
 }
 
 void report_block(listing_report& r, const char* file, uint64_t line,
                   const func_block& block, const block_facts& facts,
                   int verdict, const rewrite_result* res) {
   std::string& o = r.text;
-  o += handler_place(file, line, block);
+  append_place(o, file, line, block);
   r.handlers++;
-  if (verdict == VERDICT_FRAME)
+  if (verdict == VERDICT_FRAME) {
     o += "left as read: frame pointer\n";
-  else if (verdict == VERDICT_RET_COUNT && facts.ret_count == 0)
+  } else if (verdict == VERDICT_RET_COUNT && facts.ret_count == 0) {
     o += "left as read: no ret\n";
-  else if (verdict == VERDICT_RET_COUNT)
-    o += "left as read: " + std::to_string(facts.ret_count) + " ret lines\n";
-  else
+  } else if (verdict == VERDICT_RET_COUNT) {
+    o += "left as read: ";
+    append_number(o, facts.ret_count);
+    o += " ret lines\n";
+  } else {
     append_rewrite(r, o, block, *res);
+  }
 }
 
 std::string report_totals(const listing_report& r) {

@@ -26,9 +26,9 @@ void report_block(listing_report& r, const char* file, uint64_t line,
                   const func_block& block, const block_facts& facts,
                   int verdict, const rewrite_result* res);
 
-// "FILE:LINE: op_N: ", the start of a line about a handler.
-std::string handler_place(const char* file, uint64_t line,
-                          const func_block& block);
+// Appends "FILE:LINE: op_N: ", the start of a line about a handler.
+void append_place(std::string& o, const char* file, uint64_t line,
+                  const func_block& block);
 
 // The totals line.
 std::string report_totals(const listing_report& r);
