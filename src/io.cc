@@ -76,6 +76,29 @@ bool write_all(int fd, const char* p, size_t n) {
   return true;
 }
 
+// Writes a and then b, as one call while both are left.
+bool write_both(int fd, const char* a, size_t na, const char* b, size_t nb) {
+  while (na > 0) {
+    iovec parts[] = {{const_cast<char*>(a), na}, {const_cast<char*>(b), nb}};
+    ssize_t w = writev(fd, parts, 2);
+    if (w < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    size_t done = static_cast<size_t>(w);
+    if (done < na) {
+      a += done;
+      na -= done;
+      continue;
+    }
+    b += done - na;
+    nb -= done - na;
+    na = 0;
+  }
+  return write_all(fd, b, nb);
+}
+
 }  // namespace
 
 void write_error(const char* what, int err) {
@@ -186,13 +209,15 @@ void out_put_slow(out_buf& out, const char* p, size_t n) {
         fail_memory();
       out.cap = OUT_CHUNK;
     }
-    out_flush(out);
-    if (n >= out.cap) {
-      // A large piece goes out from where it is.
-      if (!write_all(out.fd, p, n))
+    if (n >= OUT_DIRECT) {
+      // A large piece goes out from where it is, in one call with what
+      // is buffered.
+      if (!write_both(out.fd, out.data, out.size, p, n))
         fail_write(errno);
+      out.size = 0;
       return;
     }
+    out_flush(out);
   }
   memcpy(out.data + out.size, p, n);
   out.size += n;

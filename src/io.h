@@ -10,6 +10,8 @@
 
 constexpr size_t IN_CHUNK = 256 * 1024;   // bytes asked for by one read
 constexpr size_t OUT_CHUNK = 256 * 1024;  // bytes written out at a time
+constexpr size_t OUT_DIRECT = 64 * 1024;  // a piece this large is written
+                                          // from where it is
 constexpr size_t SCAN_PAD = 64;  // readable bytes behind the input buffer,
                                  // so that vector loads may pass its end
 
@@ -84,7 +86,7 @@ extern out_buf std_out;
 
 void out_put_slow(out_buf& out, const char* p, size_t n);
 inline void out_put(out_buf& out, const char* p, size_t n) {
-  if (out.cap - out.size >= n) {
+  if (out.cap - out.size >= n && (n < OUT_DIRECT || out.fd < 0)) {
     __builtin_memcpy(out.data + out.size, p, n);
     out.size += n;
   } else {
