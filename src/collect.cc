@@ -66,34 +66,27 @@ block_facts collect_block(input_reader& in, line_cursor& c,
   newline_walk walk = walk_from(in, c, 0);
   // The opening line is a record of its own.
   size_t at = next_newline(c, walk);
-  while (at == NO_POS) {
-    if (!cursor_advance(in, c)) {
-      b = bytes_of(in);
-      records_append(recs, INSN_OTHER, 0, b.avail);
-      f.ended = true;
-      records_close(recs);
-      records = recs;
-      return f;
+  while (at == NO_POS && !f.ended) {
+    if (cursor_advance(in, c)) {
+      walk = walk_from(in, c, 0);
+      at = next_newline(c, walk);
+    } else {
+      f.ended = true;  // the opening line is the input's last
+      at = reader_avail(in);
     }
-    walk = walk_from(in, c, 0);
-    at = next_newline(c, walk);
   }
   b = bytes_of(in);
   records_append(recs, classify_line(b.data, at), 0, at);
-  at++;            // where the line in hand starts
+  at++;             // where the line in hand starts
   size_t run = at;  // where the lines not yet recorded start
-  for (;;) {
+  while (!f.ended) {
     size_t nl = next_newline(c, walk);
     unsigned char c0;
     if (nl != NO_POS) {
       // The line is in the stretch whole: a ".Lfe" line closes the block.
       c0 = static_cast<unsigned char>(b.data[at]);
-      if (c0 == '.') {
-        if (nl - at >= 4 && word4(b.data + at) == WORD(".Lfe"))
-          break;
-        at = nl + 1;  // a label or directive: nothing acts on it
-        continue;
-      }
+      if (c0 == '.' && nl - at >= 4 && word4(b.data + at) == WORD(".Lfe"))
+        break;
     } else {
       // The line goes on past the stretch, or starts where reading ended.
       if (at == b.avail) {
@@ -111,28 +104,23 @@ block_facts collect_block(input_reader& in, line_cursor& c,
         if (have >= 4 && word4(b.data + at) == WORD(".Lfe"))
           break;
       }
-      while (nl == NO_POS) {
-        if (!cursor_advance(in, c)) {
-          // The last line of the input, without a line feed.
+      while (nl == NO_POS && !f.ended) {
+        if (cursor_advance(in, c)) {
           b = bytes_of(in);
-          int insn = classify_line(b.data + at, b.avail - at);
-          if (insn != INSN_OTHER)
-            record_line(in, recs, f, run, at, b.avail - at, insn);
-          else
-            record_run(recs, run, b.avail + 1);
+          walk = walk_from(in, c, at);
+          nl = next_newline(c, walk);
+        } else {
+          // The last line of the input, without a line feed: it ends one
+          // byte past what was read, where its line feed would stand.
+          b = bytes_of(in);
           f.ended = true;
-          records_close(recs);
-          records = recs;
-          return f;
+          nl = b.avail;
         }
-        b = bytes_of(in);
-        walk = walk_from(in, c, at);
-        nl = next_newline(c, walk);
       }
-      if (c0 == '.') {
-        at = nl + 1;
-        continue;
-      }
+    }
+    if (c0 == '.') {
+      at = nl + 1;  // a label or directive: nothing acts on it
+      continue;
     }
     // The first two bytes pass most lines, which join the run; the second
     // is the line feed at the latest.
@@ -157,6 +145,6 @@ block_facts collect_block(input_reader& in, line_cursor& c,
   record_run(recs, run, at);
   records_close(recs);
   records = recs;
-  f.close = at;
+  f.close = f.ended ? reader_avail(in) : at;
   return f;
 }

@@ -13,14 +13,6 @@ void append_number(std::string& o, long long n) {
   o.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
-// Appends "N things", or "1 thing".
-void append_count(std::string& o, long long n, const char* one,
-                  const char* many) {
-  append_number(o, n);
-  o += ' ';
-  o += n == 1 ? one : many;
-}
-
 // A line's pieces of known length, gathered on the stack and appended to
 // the report at once: most of a handler's line is fixed words and numbers.
 struct pieces {
@@ -35,11 +27,30 @@ struct pieces {
   void number(long long v) {
     n = static_cast<size_t>(std::to_chars(b + n, b + sizeof b, v).ptr - b);
   }
+  // "N things", or "1 thing".
+  template <size_t N1, size_t N2>
+  void count(long long v, const char (&one)[N1], const char (&many)[N2]) {
+    number(v);
+    put(" ");
+    if (v == 1)
+      put(one);
+    else
+      put(many);
+  }
   void flush(std::string& o) {
     o.append(b, n);
     n = 0;
   }
 };
+
+// Appends "N things", or "1 thing".
+template <size_t N1, size_t N2>
+void append_count(std::string& o, long long v, const char (&one)[N1],
+                  const char (&many)[N2]) {
+  pieces p;
+  p.count(v, one, many);
+  p.flush(o);
+}
 
 // Why a rewrite left the stack as read, with the operands concerned.
 void append_stack_warning(std::string& o, const rewrite_result& res) {
@@ -133,16 +144,9 @@ void append_rewrite(listing_report& r, std::string& o,
   // At most four numbers of 20 digits and 86 bytes of words: the buffer
   // holds the line.
   pieces p;
-  p.number(res.pops_moved);
-  if (res.pops_moved == 1)
-    p.put(" pop moved, ");
-  else
-    p.put(" pops moved, ");
-  p.number(res.pairs);
-  if (res.pairs == 1)
-    p.put(" pair removed");
-  else
-    p.put(" pairs removed");
+  p.count(res.pops_moved, "pop moved", "pops moved");
+  p.put(", ");
+  p.count(res.pairs, "pair removed", "pairs removed");
   if (res.merged) {
     p.put(", stack ");
     p.number(res.amount);
@@ -152,11 +156,7 @@ void append_rewrite(listing_report& r, std::string& o,
     p.put(", stack not merged");
   }
   p.put(": ");
-  p.number(res.fewer);
-  if (res.fewer == 1)
-    p.put(" instruction fewer");
-  else
-    p.put(" instructions fewer");
+  p.count(res.fewer, "instruction fewer", "instructions fewer");
   p.flush(o);
   if (res.kept != KEPT_NONE) {
     o += "; ";

@@ -70,4 +70,22 @@ TEST(find_stops, agrees_with_the_plain_loop) {
   scan_use(best);
 }
 
+// The bit count, with every kernel, against one bit at a time.
+TEST(count_bits, agrees_with_the_plain_loop) {
+  std::mt19937_64 rng(13);
+  std::vector<uint64_t> words(64);
+  int best = scan_best();
+  for (int kind = SCAN_SCALAR; kind <= best; kind++) {
+    ASSERT_EQ(scan_use(kind), kind);
+    for (int iter = 0; iter < 2000; iter++) {
+      for (uint64_t& w : words)
+        w = iter % 3 == 0 ? rng() : rng() & rng() & rng();
+      size_t n = rng() % (words.size() + 1);
+      ASSERT_EQ(count_bits(words.data(), n), count_bits_scalar(words.data(), n))
+          << "kind " << kind << " n " << n;
+    }
+  }
+  scan_use(best);
+}
+
 }  // namespace
