@@ -49,6 +49,10 @@ for n in 262125 524269 1048557; do
   printf ".globl op_0\n%0${n}d\n.Lfe0:" 0 >"$tmp/in"
   check "block of $((n + 19)) bytes to the end" copy
 done
+# A piece of output large enough to go out from where it is, after a
+# handler that waits in the output buffer.
+printf '.globl op_1\nop_1:\n\tret\n.Lfe1:\n%0100000d\nab' 0 >"$tmp/in"
+check "a long line after a printed handler" copy
 printf '.globl op_0\n%0262127d\n\tnop' 0 >"$tmp/in"
 check "block of 262144 bytes without its end" corrupted "" "1: op_0"
 printf 'x\n.globl op_\nab.Lfe' >"$tmp/in"
