@@ -53,6 +53,86 @@ __attribute__((always_inline)) inline void record_line(
   records_append(recs, insn, at, len);
 }
 
+// Records the line [at, nl) of the block, whose first byte is c0 and
+// which is not a dot line, when a rule acts on it; run is where the lines
+// not yet recorded start.
+__attribute__((always_inline)) inline void take_line(
+    const input_reader& in, const char* d, record_array& recs,
+    block_facts& f, size_t& run, size_t at, size_t nl, unsigned char c0) {
+  // The first two bytes pass most lines, which join the run; the second
+  // is the line feed at the latest.
+  uint8_t lead = LEAD.first[c0];
+  if (lead == LEAD_TAB)
+    lead = LEAD.after_tab[static_cast<unsigned char>(d[at + 1])];
+  if (lead == LEAD_PLAIN)
+    return;
+  // A tab and a byte that begins a pattern: decoded from the byte on, as
+  // classify_line would.
+  std::string_view rest(d + at + 1, nl - at - 1);
+  int insn = lead == LEAD_INSN    ? decode_insn(rest)
+             : lead == LEAD_FRAME ? (is_frame_setup(rest) ? INSN_FRAME
+                                                          : INSN_OTHER)
+                                  : classify_line(d + at, nl - at);
+  if (insn != INSN_OTHER) {
+    record_line(in, recs, f, run, at, nl - at, insn);
+    run = nl + 1;
+  }
+}
+
+// Takes the lines from at on whose line feeds the walk still holds, in
+// one loop that keeps its state in registers: true at the ".Lfe" line,
+// which at is left on; false when the line at at goes on past the
+// stretch (the walk is spent).
+__attribute__((always_inline)) inline bool take_whole_lines(
+    const input_reader& in, const line_cursor& c, newline_walk& walk,
+    record_array& recs, block_facts& f, size_t& at_io, size_t& run_io) {
+  const char* d = reader_data(in);
+  size_t words = (c.win_size + 63) / 64;
+  size_t k = walk.k, base = walk.base;
+  uint64_t bits = walk.bits;
+  size_t at = at_io, run = run_io;
+  bool closed = false;
+  for (;;) {
+    if (__builtin_expect(bits == 0, 0)) {
+      do {
+        if (++k >= words)
+          goto spent;
+        base += 64;
+        bits = c.nl[k];
+      } while (!bits);
+    }
+    {
+      size_t nl = base + static_cast<size_t>(__builtin_ctzll(bits));
+      bits &= bits - 1;
+      unsigned char c0 = static_cast<unsigned char>(d[at]);
+      if (c0 == '.') {
+        // A label or directive: nothing acts on it, but ".Lfe" closes the
+        // block.
+        if (nl - at >= 4 && word4(d + at) == WORD(".Lfe")) {
+          closed = true;
+          break;
+        }
+      } else {
+        take_line(in, d, recs, f, run, at, nl, c0);
+      }
+      at = nl + 1;
+    }
+  }
+  walk.bits = bits;
+  walk.k = k;
+  walk.base = base;
+  at_io = at;
+  run_io = run;
+  return closed;
+spent:
+  walk.bits = 0;
+  walk.k = k;
+  walk.base = base;
+  at_io = at;
+  run_io = run;
+  return false;
+}
+
 }  // namespace
 
 block_facts collect_block(input_reader& in, line_cursor& c,
@@ -80,66 +160,40 @@ block_facts collect_block(input_reader& in, line_cursor& c,
   at++;             // where the line in hand starts
   size_t run = at;  // where the lines not yet recorded start
   while (!f.ended) {
-    size_t nl = next_newline(c, walk);
-    unsigned char c0;
-    if (nl != NO_POS) {
-      // The line is in the stretch whole: a ".Lfe" line closes the block.
-      c0 = static_cast<unsigned char>(b.data[at]);
-      if (c0 == '.' && nl - at >= 4 && word4(b.data + at) == WORD(".Lfe"))
+    if (take_whole_lines(in, c, walk, recs, f, at, run))
+      break;
+    // The line goes on past the stretch, or starts where reading ended.
+    size_t nl = NO_POS;
+    if (at == b.avail) {
+      if (!reader_fill(in)) {
+        f.ended = true;
         break;
-    } else {
-      // The line goes on past the stretch, or starts where reading ended.
-      if (at == b.avail) {
-        if (!reader_fill(in)) {
-          f.ended = true;
-          break;
-        }
-        b = bytes_of(in);
       }
-      c0 = static_cast<unsigned char>(b.data[at]);
-      if (c0 == '.') {
-        // Four bytes tell, and the line is not read further.
-        size_t have = reader_want(in, at, 4);
-        b = bytes_of(in);
-        if (have >= 4 && word4(b.data + at) == WORD(".Lfe"))
-          break;
-      }
-      while (nl == NO_POS && !f.ended) {
-        if (cursor_advance(in, c)) {
-          b = bytes_of(in);
-          walk = walk_from(in, c, at);
-          nl = next_newline(c, walk);
-        } else {
-          // The last line of the input, without a line feed: it ends one
-          // byte past what was read, where its line feed would stand.
-          b = bytes_of(in);
-          f.ended = true;
-          nl = b.avail;
-        }
-      }
+      b = bytes_of(in);
     }
+    unsigned char c0 = static_cast<unsigned char>(b.data[at]);
     if (c0 == '.') {
-      at = nl + 1;  // a label or directive: nothing acts on it
-      continue;
+      // Four bytes tell, and the line is not read further.
+      size_t have = reader_want(in, at, 4);
+      b = bytes_of(in);
+      if (have >= 4 && word4(b.data + at) == WORD(".Lfe"))
+        break;
     }
-    // The first two bytes pass most lines, which join the run; the second
-    // is the line feed at the latest.
-    uint8_t lead = LEAD.first[c0];
-    if (lead == LEAD_TAB)
-      lead = LEAD.after_tab[static_cast<unsigned char>(b.data[at + 1])];
-    if (lead != LEAD_PLAIN) {
-      // A tab and a byte that begins a pattern: decoded from the byte on,
-      // as classify_line would.
-      std::string_view rest(b.data + at + 1, nl - at - 1);
-      int insn = lead == LEAD_INSN    ? decode_insn(rest)
-                 : lead == LEAD_FRAME ? (is_frame_setup(rest) ? INSN_FRAME
-                                                              : INSN_OTHER)
-                                      : classify_line(b.data + at, nl - at);
-      if (insn != INSN_OTHER) {
-        record_line(in, recs, f, run, at, nl - at, insn);
-        run = nl + 1;
+    while (nl == NO_POS && !f.ended) {
+      if (cursor_advance(in, c)) {
+        b = bytes_of(in);
+        walk = walk_from(in, c, at);
+        nl = next_newline(c, walk);
+      } else {
+        // The last line of the input, without a line feed: it ends one
+        // byte past what was read, where its line feed would stand.
+        b = bytes_of(in);
+        f.ended = true;
+        nl = b.avail;
       }
     }
+    if (c0 != '.')
+      take_line(in, b.data, recs, f, run, at, nl, c0);
     at = nl + 1;
   }
   record_run(recs, run, at);
