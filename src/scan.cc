@@ -70,29 +70,36 @@ inline uint32_t word4(const char* p) {
   return w;
 }
 
-// One pass: each ".L", "esp" and "call" starts with one of three bytes,
-// which the compares find 16 at a time; the search ends at the first
-// "esp", which settles both bits. Lines are short, so AVX2 uses it too.
+// One pass: each ".L", "esp" and "call" starts with one of three pairs of
+// bytes, which the compares of the bytes and their successors find 16 at
+// a time; the search ends at the first "esp", which settles both bits.
+// Lines are short, so AVX2 uses it too.
 unsigned stops_sse2(const char* t, size_t size) {
   unsigned bits = 0;
-  const __m128i dot = _mm_set1_epi8('.'), e = _mm_set1_epi8('e'),
-                c = _mm_set1_epi8('c');
+  const __m128i dot = _mm_set1_epi8('.'), big_l = _mm_set1_epi8('L'),
+                e = _mm_set1_epi8('e'), s = _mm_set1_epi8('s'),
+                c = _mm_set1_epi8('c'), a = _mm_set1_epi8('a');
   for (size_t at = 0; at < size; at += 16) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at));
-    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, dot), _mm_cmpeq_epi8(v, e)),
-                     _mm_cmpeq_epi8(v, c))));
+    __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at + 1));
+    __m128i pairs = _mm_or_si128(
+        _mm_or_si128(
+            _mm_and_si128(_mm_cmpeq_epi8(v, dot), _mm_cmpeq_epi8(w, big_l)),
+            _mm_and_si128(_mm_cmpeq_epi8(v, e), _mm_cmpeq_epi8(w, s))),
+        _mm_and_si128(_mm_cmpeq_epi8(v, c), _mm_cmpeq_epi8(w, a)));
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(pairs));
     if (size - at < 16)
       mask &= (1u << (size - at)) - 1;
     for (; mask; mask &= mask - 1) {
       size_t i = at + static_cast<size_t>(__builtin_ctz(mask));
       const char* p = t + i;
       size_t left = size - i;
+      // The second byte may lie past the text: the lengths tell.
       if (*p == 'e') {
-        if (left >= 3 && p[1] == 's' && p[2] == 'p')
+        if (left >= 3 && p[2] == 'p')
           return STOPS_ANY | STOPS_ESP;
       } else if (*p == '.') {
-        if (left >= 2 && p[1] == 'L')
+        if (left >= 2)
           bits = STOPS_ANY;
       } else if (left >= 4 && word4(p) == word4("call")) {
         bits = STOPS_ANY;

@@ -32,7 +32,7 @@ uint64_t count_bits_scalar(const uint64_t* words, size_t n);
 
 // What a line of n bytes at p holds of the texts that keep a pop from
 // moving across it: ".L", "esp" or "call" (STOPS_ANY), and "esp"
-// (STOPS_ESP). The 15 bytes past p + n must be readable. The values are
+// (STOPS_ESP). The 16 bytes past p + n must be readable. The values are
 // those the line records keep.
 enum : unsigned { STOPS_ANY = 2, STOPS_ESP = 4 };
 unsigned find_stops(const char* p, size_t n);
