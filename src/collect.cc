@@ -53,19 +53,12 @@ __attribute__((always_inline)) inline void record_line(
   records_append(recs, insn, at, len);
 }
 
-// Records the line [at, nl) of the block, whose first byte is c0 and
-// which is not a dot line, when a rule acts on it; run is where the lines
-// not yet recorded start.
-__attribute__((always_inline)) inline void take_line(
+// Records the line [at, nl) of the block when a rule acts on it; lead is
+// what its first bytes say, not LEAD_PLAIN, and run is where the lines not
+// yet recorded start.
+__attribute__((always_inline)) inline void take_lead(
     const input_reader& in, const char* d, record_array& recs,
-    block_facts& f, size_t& run, size_t at, size_t nl, unsigned char c0) {
-  // The first two bytes pass most lines, which join the run; the second
-  // is the line feed at the latest.
-  uint8_t lead = LEAD.first[c0];
-  if (lead == LEAD_TAB)
-    lead = LEAD.after_tab[static_cast<unsigned char>(d[at + 1])];
-  if (lead == LEAD_PLAIN)
-    return;
+    block_facts& f, size_t& run, size_t at, size_t nl, uint8_t lead) {
   // A tab and a byte that begins a pattern: decoded from the byte on, as
   // classify_line would.
   std::string_view rest(d + at + 1, nl - at - 1);
@@ -77,6 +70,19 @@ __attribute__((always_inline)) inline void take_line(
     record_line(in, recs, f, run, at, nl - at, insn);
     run = nl + 1;
   }
+}
+
+// The same for a line whose first byte c0 is not a dot. The first two
+// bytes pass most lines, which join the run; the second is the line feed
+// at the latest. Most lines begin with a tab, tested first.
+__attribute__((always_inline)) inline void take_line(
+    const input_reader& in, const char* d, record_array& recs,
+    block_facts& f, size_t& run, size_t at, size_t nl, unsigned char c0) {
+  uint8_t lead = c0 == '\t'
+                     ? LEAD.after_tab[static_cast<unsigned char>(d[at + 1])]
+                     : LEAD.first[c0];
+  if (__builtin_expect(lead != LEAD_PLAIN, 0))
+    take_lead(in, d, recs, f, run, at, nl, lead);
 }
 
 // Takes the lines from at on whose line feeds the walk still holds, in
@@ -102,10 +108,11 @@ __attribute__((always_inline)) inline bool take_whole_lines(
       } while (!bits);
     }
     {
-      size_t nl = base + static_cast<size_t>(__builtin_ctzll(bits));
+      // The count is never negative: taken unsigned, it widens for free.
+      size_t nl = base + static_cast<unsigned>(__builtin_ctzll(bits));
       bits &= bits - 1;
       unsigned char c0 = static_cast<unsigned char>(d[at]);
-      if (c0 == '.') {
+      if (__builtin_expect(c0 == '.', 0)) {
         // A label or directive: nothing acts on it, but ".Lfe" closes the
         // block.
         if (nl - at >= 4 && word4(d + at) == WORD(".Lfe")) {
