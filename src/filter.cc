@@ -113,7 +113,7 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
     filter_state& st, const func_block& block, std::string_view msg,
     std::string_view what) {
   if (st.rep)
-    write_stderr(st.rep->text);
+    write_stderr(out_text(st.rep->text));
   std::string place = "opslim: ";
   append_place(place, st.file, cursor_marked_line(st.cur), block);
   place += what;

@@ -331,7 +331,7 @@ TEST(run_filter, report_tells_how_each_handler_was_printed) {
     int kind = printed == read ? 0 : printed.size() < read.size() ? 1 : 2;
     seen[kind]++;
     int said = rep.shorter ? 1 : rep.changed ? 2 : 0;
-    ASSERT_EQ(said, kind) << "report: " << rep.text << "input:\n" << input
+    ASSERT_EQ(said, kind) << "report: " << out_text(rep.text) << "input:\n" << input
                           << "output:\n" << got;
   }
   // The handlers were of all three kinds.

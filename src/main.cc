@@ -110,7 +110,9 @@ int main(int argc, char** argv) {
   out_flush(std_out);
   if (!seen.any_block && seen.current_layout)
     write_stderr(current_layout_note(file));
-  if (report)
-    write_stderr(rep.text + report_totals(rep));
+  if (report) {
+    out_put(rep.text, report_totals(rep));
+    write_stderr(out_text(rep.text));
+  }
   return finish();
 }

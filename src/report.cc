@@ -1,72 +1,96 @@
 // The --report lines, the totals and the note on a current GCC's listing.
 #include "report.h"
 
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
 namespace {
 
-// Appends n in decimal, without a string of its own.
-void append_number(std::string& o, long long n) {
-  char digits[24];
-  o.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-}
-
-// A line's pieces of known length, gathered on the stack and appended to
-// the report at once: most of a handler's line is fixed words and numbers.
-struct pieces {
-  char b[160];
+// A report line gathered on the stack and appended to the report in one
+// piece when it is done, or when the stack runs out, so that a handler's
+// line costs one append however many words and numbers it holds.
+struct line_buf {
+  out_buf& o;
+  char b[256];
   size_t n = 0;
 
+  explicit line_buf(out_buf& out) : o(out) {}
+  line_buf(const line_buf&) = delete;
+  ~line_buf() { out_put(o, b, n); }
+
+  // Room for len more bytes, false when even an empty buffer has none.
+  bool room(size_t len) {
+    if (len <= sizeof b - n)
+      return true;
+    out_put(o, b, n);
+    n = 0;
+    return len <= sizeof b;
+  }
+  // A word of the text, its length known where it is written.
   template <size_t N>
-  void put(const char (&text)[N]) {
+  __attribute__((always_inline)) void put(const char (&text)[N]) {
+    static_assert(N - 1 <= sizeof b);
+    room(N - 1);
     memcpy(b + n, text, N - 1);
     n += N - 1;
   }
+  void put(char c) {
+    room(1);
+    b[n++] = c;
+  }
+  void put(std::string_view text) {
+    if (!room(text.size())) {
+      out_put(o, text);  // a long file or handler name
+      return;
+    }
+    memcpy(b + n, text.data(), text.size());
+    n += text.size();
+  }
+  // In decimal: the digits are written from the last into the middle of
+  // a scratch buffer, which goes out in one copy of fixed size.
   void number(long long v) {
-    n = static_cast<size_t>(std::to_chars(b + n, b + sizeof b, v).ptr - b);
+    room(24);
+    char digits[48];
+    char* end = digits + 24;
+    char* p = end;
+    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v)
+                                 : static_cast<unsigned long long>(v);
+    do {
+      *--p = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u);
+    if (v < 0)
+      *--p = '-';
+    memcpy(b + n, p, 24);  // the bytes past the digits are overwritten later
+    n += static_cast<size_t>(end - p);
   }
   // "N things", or "1 thing".
   template <size_t N1, size_t N2>
   void count(long long v, const char (&one)[N1], const char (&many)[N2]) {
     number(v);
-    put(" ");
+    put(' ');
     if (v == 1)
       put(one);
     else
       put(many);
   }
-  void flush(std::string& o) {
-    o.append(b, n);
-    n = 0;
-  }
 };
 
-// Appends "N things", or "1 thing".
-template <size_t N1, size_t N2>
-void append_count(std::string& o, long long v, const char (&one)[N1],
-                  const char (&many)[N2]) {
-  pieces p;
-  p.count(v, one, many);
-  p.flush(o);
-}
-
 // Why a rewrite left the stack as read, with the operands concerned.
-void append_stack_warning(std::string& o, const rewrite_result& res) {
+void put_stack_warning(line_buf& o, const rewrite_result& res) {
   if (res.outcome == REWRITE_MISMATCH) {
-    o += "stack adjustment not matching (";
-    o += res.reserve;
-    o += " / ";
+    o.put("stack adjustment not matching (");
+    o.put(res.reserve);
+    o.put(" / ");
   } else {
-    o += "not adjusting the stack pointer (";
+    o.put("not adjusting the stack pointer (");
   }
-  o += res.release;
-  o += ")\n";
+  o.put(res.release);
+  o.put(")\n");
 }
 
 // Why saves stay, in the words the manual lists.
-const char* kept_reason(int kept) {
+std::string_view kept_reason(int kept) {
   switch (kept) {
     case KEPT_BEFORE_RESERVATION:
       return "saved before the stack reservation";
@@ -94,46 +118,47 @@ const char* kept_reason(int kept) {
 // "%ebx, %esi kept: why": the saves that stay at the entry, from the
 // first, whose reason it is; pairs go from the outside in, so the inner
 // ones stay with it.
-void append_kept(std::string& o, const func_block& block,
-                 const rewrite_result& res) {
-  const char* sep = "";
+void put_kept(line_buf& o, const func_block& block,
+              const rewrite_result& res) {
+  bool first = true;
   for (uint32_t i = res.kept_push;
        i != NO_LINE && block.lines[i].insn == INSN_PUSH;
        i = block.lines[i].next) {
-    o += sep;
-    o += '%';
-    o += operand_of(block, block.lines[i]);
-    sep = ", ";
+    if (!first)
+      o.put(", ");
+    first = false;
+    o.put('%');
+    o.put(operand_of(block, block.lines[i]));
   }
-  o += " kept: ";
-  o += kept_reason(res.kept);
+  o.put(" kept: ");
+  o.put(kept_reason(res.kept));
 }
 
 // What the rewriter did to a handler it was given.
-void append_rewrite(listing_report& r, std::string& o,
-                    const func_block& block, const rewrite_result& res) {
+void put_rewrite(listing_report& r, line_buf& o, const func_block& block,
+                 const rewrite_result& res) {
   if (res.outcome == REWRITE_NO_LABEL) {
-    o += "left as read: no label\n";
+    o.put("left as read: no label\n");
     return;
   }
   if (res.outcome == REWRITE_MISMATCH || res.outcome == REWRITE_NOT_ESP) {
     if (res.pops_moved > 0) {
-      append_count(o, res.pops_moved, "pop moved", "pops moved");
-      o += ", stack left as read: ";
+      o.count(res.pops_moved, "pop moved", "pops moved");
+      o.put(", stack left as read: ");
       r.changed++;
     } else {
-      o += "left as read: ";
+      o.put("left as read: ");
     }
-    append_stack_warning(o, res);
+    put_stack_warning(o, res);
     return;
   }
   if (!res.changed) {
-    o += "left as read: ";
+    o.put("left as read: ");
     if (res.kept != KEPT_NONE)
-      append_kept(o, block, res);
+      put_kept(o, block, res);
     else
-      o += "nothing to rewrite";
-    o += '\n';
+      o.put("nothing to rewrite");
+    o.put('\n');
     return;
   }
   if (res.fewer > 0)
@@ -141,72 +166,88 @@ void append_rewrite(listing_report& r, std::string& o,
   else
     r.changed++;
   r.fewer += res.fewer;
-  // At most four numbers of 20 digits and 86 bytes of words: the buffer
-  // holds the line.
-  pieces p;
-  p.count(res.pops_moved, "pop moved", "pops moved");
-  p.put(", ");
-  p.count(res.pairs, "pair removed", "pairs removed");
+  o.count(res.pops_moved, "pop moved", "pops moved");
+  o.put(", ");
+  o.count(res.pairs, "pair removed", "pairs removed");
   if (res.merged) {
-    p.put(", stack ");
-    p.number(res.amount);
-    p.put(" -> ");
-    p.number(block.stack_adjust);
+    o.put(", stack ");
+    o.number(res.amount);
+    o.put(" -> ");
+    o.number(block.stack_adjust);
   } else {
-    p.put(", stack not merged");
+    o.put(", stack not merged");
   }
-  p.put(": ");
-  p.count(res.fewer, "instruction fewer", "instructions fewer");
-  p.flush(o);
+  o.put(": ");
+  o.count(res.fewer, "instruction fewer", "instructions fewer");
   if (res.kept != KEPT_NONE) {
-    o += "; ";
-    append_kept(o, block, res);
+    o.put("; ");
+    put_kept(o, block, res);
   }
-  o += '\n';
+  o.put('\n');
+}
+
+// "FILE:LINE: op_N: ".
+void put_place(line_buf& o, const char* file, uint64_t line,
+               const func_block& block) {
+  o.put(file);
+  o.put(':');
+  o.number(static_cast<long long>(line));
+  o.put(": ");
+  o.put(handler_name(text_of(block, block.lines[block.first])));
+  o.put(": ");
 }
 
 }  // namespace
 
 void append_place(std::string& o, const char* file, uint64_t line,
                   const func_block& block) {
-  o += file;
-  pieces p;
-  p.put(":");
-  p.number(static_cast<long long>(line));
-  p.put(": ");
-  p.flush(o);
-  o += handler_name(text_of(block, block.lines[block.first]));
-  o += ": ";
+  out_buf place;
+  {
+    line_buf b(place);
+    put_place(b, file, line, block);
+  }
+  o += out_text(place);
+  out_free(place);
 }
 
 void report_block(listing_report& r, const char* file, uint64_t line,
                   const func_block& block, const block_facts& facts,
                   int verdict, const rewrite_result* res) {
-  std::string& o = r.text;
-  append_place(o, file, line, block);
+  line_buf o(r.text);
+  put_place(o, file, line, block);
   r.handlers++;
   if (verdict == VERDICT_FRAME) {
-    o += "left as read: frame pointer\n";
+    o.put("left as read: frame pointer\n");
   } else if (verdict == VERDICT_RET_COUNT && facts.ret_count == 0) {
-    o += "left as read: no ret\n";
+    o.put("left as read: no ret\n");
   } else if (verdict == VERDICT_RET_COUNT) {
-    o += "left as read: ";
-    append_number(o, facts.ret_count);
-    o += " ret lines\n";
+    o.put("left as read: ");
+    o.number(facts.ret_count);
+    o.put(" ret lines\n");
   } else {
-    append_rewrite(r, o, block, *res);
+    put_rewrite(r, o, block, *res);
   }
 }
 
 std::string report_totals(const listing_report& r) {
-  std::string o = "opslim: ";
-  append_count(o, r.handlers, "handler", "handlers");
-  o += ", " + std::to_string(r.shorter) + " shorter, " +
-       std::to_string(r.changed) + " changed, " +
-       std::to_string(r.handlers - r.shorter - r.changed) +
-       " left as read; ";
-  append_count(o, r.fewer, "instruction fewer", "instructions fewer");
-  return o + "\n";
+  out_buf text;
+  {
+    line_buf o(text);
+    o.put("opslim: ");
+    o.count(r.handlers, "handler", "handlers");
+    o.put(", ");
+    o.number(r.shorter);
+    o.put(" shorter, ");
+    o.number(r.changed);
+    o.put(" changed, ");
+    o.number(r.handlers - r.shorter - r.changed);
+    o.put(" left as read; ");
+    o.count(r.fewer, "instruction fewer", "instructions fewer");
+    o.put('\n');
+  }
+  std::string line(out_text(text));
+  out_free(text);
+  return line;
 }
 
 bool has_current_layout(const char* p, size_t n, char before) {

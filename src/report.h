@@ -8,15 +8,23 @@
 #include <string>
 
 #include "collect.h"
+#include "io.h"
 #include "lines.h"
 #include "rewriter.h"
 
+// The lines are held, to be written after the listing, in a buffer that
+// grows in place, so that a report on many thousands of handlers takes
+// its own size in memory and no copy of it.
 struct listing_report {
-  std::string text;  // the handlers' lines so far
+  out_buf text;  // the handlers' lines so far; fd -1, everything kept
   long long handlers = 0;
   long long shorter = 0;  // printed with fewer instructions
   long long changed = 0;  // printed otherwise than read, but no shorter
   long long fewer = 0;    // instructions no longer printed
+
+  listing_report() = default;
+  listing_report(const listing_report&) = delete;
+  ~listing_report() { out_free(text); }
 };
 
 // The line on the handler just printed, whose ".globl" line is line
