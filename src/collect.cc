@@ -53,36 +53,24 @@ __attribute__((always_inline)) inline void record_line(
   records_append(recs, insn, at, len);
 }
 
-// Records the line [at, nl) of the block when a rule acts on it; lead is
-// what its first bytes say, not LEAD_PLAIN, and run is where the lines not
-// yet recorded start.
-__attribute__((always_inline)) inline void take_lead(
+// Records the line [at, nl) of the block, whose first byte c0 is not a
+// dot, when a rule acts on it; run is where the lines not yet recorded
+// start. Most lines begin with a tab and a mnemonic, which decode_after_tab
+// decides without a branch on what they are; the others are few.
+__attribute__((always_inline)) inline void take_line(
     const input_reader& in, const char* d, record_array& recs,
-    block_facts& f, size_t& run, size_t at, size_t nl, uint8_t lead) {
-  // A tab and a byte that begins a pattern: decoded from the byte on, as
-  // classify_line would.
-  std::string_view rest(d + at + 1, nl - at - 1);
-  int insn = lead == LEAD_INSN    ? decode_insn(rest)
-             : lead == LEAD_FRAME ? (is_frame_setup(rest) ? INSN_FRAME
-                                                          : INSN_OTHER)
-                                  : classify_line(d + at, nl - at);
+    block_facts& f, size_t& run, size_t at, size_t nl, unsigned char c0) {
+  int insn;
+  if (__builtin_expect(c0 == '\t', 1))
+    insn = decode_after_tab(d + at + 1, nl - at - 1);
+  else if (LEAD.first[c0] != LEAD_PLAIN)
+    insn = classify_line(d + at, nl - at);
+  else
+    return;
   if (insn != INSN_OTHER) {
     record_line(in, recs, f, run, at, nl - at, insn);
     run = nl + 1;
   }
-}
-
-// The same for a line whose first byte c0 is not a dot. The first two
-// bytes pass most lines, which join the run; the second is the line feed
-// at the latest. Most lines begin with a tab, tested first.
-__attribute__((always_inline)) inline void take_line(
-    const input_reader& in, const char* d, record_array& recs,
-    block_facts& f, size_t& run, size_t at, size_t nl, unsigned char c0) {
-  uint8_t lead = c0 == '\t'
-                     ? LEAD.after_tab[static_cast<unsigned char>(d[at + 1])]
-                     : LEAD.first[c0];
-  if (__builtin_expect(lead != LEAD_PLAIN, 0))
-    take_lead(in, d, recs, f, run, at, nl, lead);
 }
 
 // Takes the lines from at on whose line feeds the walk still holds, in

@@ -334,41 +334,121 @@ __attribute__((always_inline)) inline int classify_line(const char* s,
   return i == 0 && is_marker(s, len) ? LINE_IS_MARKER : INSN_OTHER;
 }
 
-// What the first two bytes of a line say in the block loop, before the
-// line is taken whole: most lines begin with a tab and a mnemonic that no
-// rule acts on, and these tables pass them with two loads. They are made
-// from FIRST_BYTE, so that LEAD_PLAIN means classify_line would yield
-// INSN_OTHER; a dot at the very start is looked at for the end label.
-// After a tab, a byte that begins a pattern is decoded at once
-// (LEAD_INSN, LEAD_FRAME); whitespace and anything else that needs a
-// look go through classify_line (LEAD_LOOK).
+// What the first byte of a line that is no tab says in the block loop:
+// most need nothing more. Made from FIRST_BYTE, so that LEAD_PLAIN means
+// classify_line would yield INSN_OTHER; a dot at the very start is looked
+// at for the end label.
 enum : uint8_t {
   LEAD_PLAIN = 0,
   LEAD_LOOK = 1,
-  LEAD_TAB = 2,
-  LEAD_INSN = 3,
-  LEAD_FRAME = 4,
 };
 
 struct lead_tables {
-  uint8_t first[256];      // the line's first byte
-  uint8_t after_tab[256];  // the byte after a tab that starts the line
-  constexpr lead_tables() : first{}, after_tab{} {
+  uint8_t first[256];
+  constexpr lead_tables() : first{} {
     for (int c = 0; c < 256; c++) {
-      uint8_t kind = FIRST_BYTE.of[c];
       bool space = is_space(static_cast<unsigned char>(c));
-      after_tab[c] = kind == FIRST_INSN    ? LEAD_INSN
-                     : kind == FIRST_FRAME ? LEAD_FRAME
-                     : space               ? LEAD_LOOK
-                                           : LEAD_PLAIN;  // a marker too
-      first[c] = kind != FIRST_PLAIN || (space && c != '\n') || c == '.'
+      first[c] = FIRST_BYTE.of[c] != FIRST_PLAIN || (space && c != '\n') ||
+                         c == '.'
                      ? LEAD_LOOK
                      : LEAD_PLAIN;
     }
-    first[static_cast<unsigned char>('\t')] = LEAD_TAB;
   }
 };
 inline constexpr lead_tables LEAD;
+
+// The common line of a block, a tab and a mnemonic, is decided with one
+// table load and one compare of whole words against the patterns as a
+// compiler writes them, with a single blank; each pattern stands in the
+// slot its first three bytes hash to. Lines of every kind then take the
+// same steps, and the processor has no kind of line to guess. The few
+// lines with other whitespace where a pattern has its blank go to
+// classify_line.
+struct head_entry {
+  uint64_t word = 0;   // the pattern's first 8 bytes, in load order
+  uint64_t mask = 0;   // over them
+  uint32_t word2 = 0;  // its bytes 5 to 8, past the first 8 ("%esp")
+  uint32_t mask2 = 0;
+  uint8_t need = 0;    // the pattern's length: the line's least
+  uint8_t insn = INSN_OTHER;
+};
+
+// Multiplied by a pattern's first three bytes, it puts each of the eight
+// patterns in a slot of its own among eight (found by a search).
+constexpr uint64_t HEAD_HASH = 0xe69bae29f652d009;
+
+constexpr size_t head_slot(uint64_t word) {
+  return static_cast<size_t>(((word & 0xffffff) * HEAD_HASH) >> 61);
+}
+
+struct head_table {
+  head_entry of[8];
+  constexpr void set(std::string_view pattern, int insn) {
+    head_entry e;
+    for (size_t i = 0; i < pattern.size() && i < 8; i++) {
+      e.word |= uint64_t{static_cast<unsigned char>(pattern[i])} << (8 * i);
+      e.mask |= uint64_t{0xff} << (8 * i);
+    }
+    // Past 8 bytes, only "movl %esp,%ebp" goes on: its "%esp" is held
+    // too, so that only the lines that may set up a frame match.
+    for (size_t i = 5; i < pattern.size() && i < 9 && pattern.size() > 8; i++) {
+      e.word2 |= uint32_t{static_cast<unsigned char>(pattern[i])} << (8 * (i - 5));
+      e.mask2 |= uint32_t{0xff} << (8 * (i - 5));
+    }
+    e.need = static_cast<uint8_t>(pattern.size());
+    e.insn = static_cast<uint8_t>(insn);
+    head_entry& slot = of[head_slot(e.word)];
+    if (slot.mask != 0 || pattern.size() < 3)
+      throw "two patterns share a slot of the head table: change HEAD_HASH";
+    slot = e;
+  }
+  constexpr head_table() {
+    for (int k = INSN_POP; k < INSN_FRAME; k++)
+      set(INSN_PATTERNS[k], k);
+    for (std::string_view p : FRAME_PATTERNS)
+      set(p, INSN_FRAME);
+    for (const head_entry& e : of)
+      if (e.mask == 0)
+        throw "a slot of the head table is empty: change HEAD_HASH";
+  }
+};
+inline constexpr head_table HEADS;
+
+// Whether w, the first 8 bytes of a line past its tab, may hold a pattern
+// that the compare of whole words misses: whitespace at its start, or
+// where a pattern has its blank, after 4 or 5 bytes, whitespace other than
+// one blank before a byte that is none (a tab, or two blanks). Bytes 4 to
+// 7 are tested at once. A short line's line feed, and what follows it,
+// may make it odd too: then classify_line decides, as it would anyway.
+inline bool odd_blank(uint64_t w) {
+  constexpr uint32_t LOW7 = 0x7f7f7f7f, HIGH = 0x80808080;
+  uint32_t u = static_cast<uint32_t>(w >> 32);
+  // The high bit of each byte that is ' ', and of each from '\t' to '\r'.
+  uint32_t x = u ^ 0x20202020;
+  uint32_t blank = ~(((x & LOW7) + LOW7) | x) & HIGH;
+  uint32_t t = u & LOW7;
+  uint32_t other = (t + 0x77777777) & ~(t + 0x72727272) & ~u & HIGH;
+  uint32_t space = blank | other;
+  uint32_t odd = other | (space & (space >> 8));
+  return (odd & 0x8080) != 0 || is_space(static_cast<unsigned char>(w));
+}
+
+// classify_line of a line that begins with a tab, given as s, the len
+// bytes after the tab. The 9 bytes from s on must be readable.
+__attribute__((always_inline)) inline int decode_after_tab(const char* s,
+                                                           size_t len) {
+  uint64_t w;
+  memcpy(&w, s, 8);
+  if (__builtin_expect(odd_blank(w), 0))
+    return classify_line(s - 1, len + 1);
+  const head_entry& e = HEADS.of[head_slot(w)];
+  if ((((w ^ e.word) & e.mask) | ((word4(s + 5) ^ e.word2) & e.mask2)) != 0 ||
+      len < e.need)
+    return INSN_OTHER;
+  if (__builtin_expect(e.insn == INSN_FRAME, 0))
+    return is_frame_setup(std::string_view(s, len)) ? INSN_FRAME : INSN_OTHER;
+  return e.insn;
+}
 
 // The pattern of an INSN_ kind ("popl %" for INSN_POP), "" for the others.
 inline std::string_view insn_pattern(int insn) {

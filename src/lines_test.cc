@@ -180,6 +180,45 @@ TEST(classify_line, agrees_with_the_patterns_one_by_one) {
   }
 }
 
+// The table decode of the common line, a tab and what follows, against
+// the patterns one by one: lines near every pattern, with blanks widened,
+// doubled or of other whitespace, lines of common instructions, and the
+// bytes after a short line either its line feed and the next line or, as
+// at the end of the input, anything but a line feed.
+TEST(decode_after_tab, agrees_with_the_patterns_one_by_one) {
+  const std::string_view texts[] = {
+      "ret",          "op_1:",          "addl $12,%esp", "subl $8,%esp",
+      "popl %ebx",    "pushl %esi",     "enter $0,$0",   "movl %esp,%ebp",
+      "movl %esi,%eax", "movl 28(%esp),%esi", "addl %eax,%edx", "push",
+      "andl $3,%eax", "leal (%eax),%ecx", "rep; movsl", "cld",
+  };
+  const char alphabet[] = " \t\r\v%$eplmovsbx_0,nt\n";
+  std::mt19937 rng(17);
+  for (int iter = 0; iter < 300000; iter++) {
+    std::string text;
+    if (iter % 8 == 0) {
+      for (size_t k = rng() % 10; k > 0; k--)
+        text += static_cast<char>(rng());
+    } else {
+      text.assign(rng() % 4 == 0 ? 1 : 0, " \t"[rng() % 2]);
+      text += texts[rng() % std::size(texts)];
+      mutate(text, rng, alphabet);
+    }
+    if (text.find('\n') != std::string::npos)
+      continue;
+    std::string line = "\t" + text;
+    std::string buf = line;
+    if (rng() % 2) {
+      buf += "\n\t";
+      buf += texts[rng() % std::size(texts)];
+    }
+    for (int k = 0; k < 16; k++)
+      buf += static_cast<char>('!' + rng() % 90);  // no line feed
+    ASSERT_EQ(decode_after_tab(buf.data() + 1, text.size()), plain_class(line))
+        << "line '" << line << "'";
+  }
+}
+
 TEST(reg_referenced, table) {
   struct {
     std::string_view text, reg;
