@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <string>
 
 #include "fatal_throw.h"
@@ -153,6 +154,25 @@ int plain_class(std::string_view line) {
   return INSN_OTHER;
 }
 
+// A line's text for the tests below: every eighth, fewer than max_random
+// random bytes; the others, one of texts after fewer than lead blanks or
+// tabs, mutated with bytes of alphabet.
+std::string near_text(std::mt19937& rng, int iter,
+                      std::span<const std::string_view> texts,
+                      std::string_view alphabet, size_t max_random,
+                      size_t lead) {
+  std::string text;
+  if (iter % 8 == 0) {
+    for (size_t k = rng() % max_random; k > 0; k--)
+      text += static_cast<char>(rng());
+  } else {
+    text.assign(rng() % lead, " \t"[rng() % 2]);
+    text += texts[rng() % texts.size()];
+    mutate(text, rng, alphabet);
+  }
+  return text;
+}
+
 TEST(classify_line, agrees_with_the_patterns_one_by_one) {
   // Lines near every text that decides a line, and lines that begin with
   // any byte, so that a first byte missing from the table shows.
@@ -163,15 +183,7 @@ TEST(classify_line, agrees_with_the_patterns_one_by_one) {
   const char alphabet[] = " \t\r%$eplmovsbx_0#APNO";
   std::mt19937 rng(11);
   for (int iter = 0; iter < 200000; iter++) {
-    std::string text;
-    if (iter % 8 == 0) {
-      for (size_t k = rng() % 8; k > 0; k--)
-        text += static_cast<char>(rng());
-    } else {
-      text.assign(rng() % 3, " \t"[rng() % 2]);
-      text += texts[rng() % std::size(texts)];
-      mutate(text, rng, alphabet);
-    }
+    std::string text = near_text(rng, iter, texts, alphabet, 8, 3);
     if (text.find('\n') != std::string::npos)
       continue;
     std::string line = text + "\n";  // the byte after the line is readable
@@ -195,15 +207,7 @@ TEST(decode_after_tab, agrees_with_the_patterns_one_by_one) {
   const char alphabet[] = " \t\r\v%$eplmovsbx_0,nt\n";
   std::mt19937 rng(17);
   for (int iter = 0; iter < 300000; iter++) {
-    std::string text;
-    if (iter % 8 == 0) {
-      for (size_t k = rng() % 10; k > 0; k--)
-        text += static_cast<char>(rng());
-    } else {
-      text.assign(rng() % 4 == 0 ? 1 : 0, " \t"[rng() % 2]);
-      text += texts[rng() % std::size(texts)];
-      mutate(text, rng, alphabet);
-    }
+    std::string text = near_text(rng, iter, texts, alphabet, 10, 2);
     if (text.find('\n') != std::string::npos)
       continue;
     std::string line = "\t" + text;
