@@ -87,45 +87,35 @@ __attribute__((always_inline)) inline bool take_whole_lines(
   size_t at = at_io, run = run_io;
   bool closed = false;
   for (;;) {
-    if (__builtin_expect(bits == 0, 0)) {
-      do {
-        if (++k >= words)
-          goto spent;
-        base += 64;
-        bits = c.nl[k];
-      } while (!bits);
+    while (__builtin_expect(bits == 0, 0)) {
+      if (++k >= words)
+        goto done;  // the line at at goes on past the stretch
+      base += 64;
+      bits = c.nl[k];
     }
-    {
-      // The count is never negative: taken unsigned, it widens for free.
-      size_t nl = base + static_cast<unsigned>(__builtin_ctzll(bits));
-      bits &= bits - 1;
-      unsigned char c0 = static_cast<unsigned char>(d[at]);
-      if (__builtin_expect(c0 == '.', 0)) {
-        // A label or directive: nothing acts on it, but ".Lfe" closes the
-        // block.
-        if (nl - at >= 4 && word4(d + at) == WORD(".Lfe")) {
-          closed = true;
-          break;
-        }
-      } else {
-        take_line(in, d, recs, f, run, at, nl, c0);
+    // The count is never negative: taken unsigned, it widens for free.
+    size_t nl = base + static_cast<unsigned>(__builtin_ctzll(bits));
+    bits &= bits - 1;
+    unsigned char c0 = static_cast<unsigned char>(d[at]);
+    if (__builtin_expect(c0 == '.', 0)) {
+      // A label or directive: nothing acts on it, but ".Lfe" closes the
+      // block.
+      if (nl - at >= 4 && word4(d + at) == WORD(".Lfe")) {
+        closed = true;
+        break;
       }
-      at = nl + 1;
+    } else {
+      take_line(in, d, recs, f, run, at, nl, c0);
     }
+    at = nl + 1;
   }
+done:
   walk.bits = bits;
   walk.k = k;
   walk.base = base;
   at_io = at;
   run_io = run;
   return closed;
-spent:
-  walk.bits = 0;
-  walk.k = k;
-  walk.base = base;
-  at_io = at;
-  run_io = run;
-  return false;
 }
 
 }  // namespace
