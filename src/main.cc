@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   if (!seen.any_block && seen.current_layout)
     write_stderr(current_layout_note(file));
   if (report) {
-    out_put(rep.text, report_totals(rep));
+    append_totals(rep);
     write_stderr(out_text(rep.text));
   }
   return finish();

@@ -229,25 +229,19 @@ void report_block(listing_report& r, const char* file, uint64_t line,
   }
 }
 
-std::string report_totals(const listing_report& r) {
-  out_buf text;
-  {
-    line_buf o(text);
-    o.put("opslim: ");
-    o.count(r.handlers, "handler", "handlers");
-    o.put(", ");
-    o.number(r.shorter);
-    o.put(" shorter, ");
-    o.number(r.changed);
-    o.put(" changed, ");
-    o.number(r.handlers - r.shorter - r.changed);
-    o.put(" left as read; ");
-    o.count(r.fewer, "instruction fewer", "instructions fewer");
-    o.put('\n');
-  }
-  std::string line(out_text(text));
-  out_free(text);
-  return line;
+void append_totals(listing_report& r) {
+  line_buf o(r.text);
+  o.put("opslim: ");
+  o.count(r.handlers, "handler", "handlers");
+  o.put(", ");
+  o.number(r.shorter);
+  o.put(" shorter, ");
+  o.number(r.changed);
+  o.put(" changed, ");
+  o.number(r.handlers - r.shorter - r.changed);
+  o.put(" left as read; ");
+  o.count(r.fewer, "instruction fewer", "instructions fewer");
+  o.put('\n');
 }
 
 bool has_current_layout(const char* p, size_t n, char before) {

@@ -38,8 +38,8 @@ void report_block(listing_report& r, const char* file, uint64_t line,
 void append_place(std::string& o, const char* file, uint64_t line,
                   const func_block& block);
 
-// The totals line.
-std::string report_totals(const listing_report& r);
+// Appends the totals line to the handlers' lines.
+void append_totals(listing_report& r);
 
 // Whether the n bytes at p, which follow the byte before, hold a line
 // that a current GCC writes for an op_ function: a tab, maybe more
