@@ -28,6 +28,9 @@ stays right. Make rules and a CMake package build C files of handlers
 through it.
 ]=] CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# The values reach cpack as they stand here (the regular expressions below
+# keep their backslashes).
+set(CPACK_VERBATIM_VARIABLES TRUE)
 set(CPACK_GENERATOR TGZ DEB)
 set(CPACK_STRIP_FILES TRUE)
 
