@@ -54,10 +54,9 @@ $(OPSLIM_OBJECTS): %.o: %.opt.s opslim-assemble.flags
 # it held another (or nothing): it is looked at on every run (+: under -n,
 # -q and -t too), but is newer than what was built from it only after a
 # change.
-opslim_quote = '$(subst ','\'',$1)'
+opslim_quote = '$(subst ','"'"',$1)'
 opslim-compile.flags opslim-filter.flags opslim-assemble.flags: opslim-%.flags: opslim-force
-	+@command=$(call opslim_quote,$(opslim_$*)); \
-	  [ "$$command" = "$$(cat $@ 2>/dev/null)" ] || printf '%s\n' "$$command" >$@
+	+@c=$(call opslim_quote,$(opslim_$*)); [ "$$c" = "$$(cat $@ 2>/dev/null)" ] || printf %s "$$c" >$@
 .PHONY: opslim-force
 -include $(OPSLIM_OBJECTS:.o=.d)
 
