@@ -43,9 +43,9 @@ done
 echo "status $?" >>"$tmp/want.err"
 
 # same_tree NAME ROOT LIST: ROOT holds the files of LIST (find's ./names,
-# sorted) and the installed ones; each but the programs (stripped in the
-# packages) is the installed file, each program is executable and runs the
-# example as the built one does.
+# sorted) and no others; each installed file in it but the programs
+# (stripped in the packages) is the same as installed, each program is
+# executable, and bin/opslim filters the example as the built one does.
 same_tree() {
   (cd "$2" && find . -type f | sort) >"$tmp/tree.list"
   cmp -s "$tmp/tree.list" "$3" || { fail "$1: unpacked files differ from the list:"; diff "$3" "$tmp/tree.list"; }
@@ -142,6 +142,8 @@ if command -v git >/dev/null && [ "$(git -C "$src" rev-parse --show-toplevel 2>/
     while read -r f; do [ -e "$src/$f" ] && echo "./$f"; done >"$tmp/git.list"
   cmp -s "$tmp/source.list" "$tmp/git.list" ||
     { fail "source archive: not the files git keeps:"; diff "$tmp/git.list" "$tmp/source.list"; }
+else
+  echo "source archive against git's files: skipped, $src is not a git work tree here"
 fi
 
 # Unpacked, with junk of each kind that .gitignore names planted in it and
