@@ -8,8 +8,9 @@
 # make rules and the CMake package must also build again when opslim or the
 # source changes, and only then, and a listing that makes opslim abort must
 # fail the build and leave neither an object nor a filtered listing. The
-# make rules must also build again what includes a changed header, and
-# pass OPSLIM_FLAGS; the CMake package must pass REPORT, configure a target
+# make rules must also build again what includes a changed header, pass
+# OPSLIM_FLAGS, and run a step again when a variable of its command changes,
+# and only then; the CMake package must pass REPORT, configure a target
 # of handlers alone and link a C++ target with handlers as C++.
 # Usage: recipes_test.sh BINARY SOURCE_DIR CMAKE GENERATOR BUILD_DIR
 bin=$1
@@ -157,29 +158,67 @@ no_output() {
 }
 
 # The make rules with OPSLIM naming a file and OPSLIM_FLAGS giving it
-# --report: the report comes with the build, and only a change to opslim
-# or to the source builds again.
+# --report: the report comes with the build; nothing is built again with
+# nothing changed, a newer opslim filters and assembles again, and a change
+# of each variable of a step's command runs that step and those after it,
+# and no step before it.
 d="$tmp/make-deps"
 mkdir -p "$d/bin"
 cp "$src/examples/handlers.c" "$d/"
 cp "$bin" "$d/bin/opslim"
 make_deps() {
-  (cd "$d" && PATH="$tmp/standin-cc:$PATH" make -s -f "$src/examples/Makefile" \
-     OPSLIM="$d/bin/opslim" OPSLIM_FLAGS=--report) \
-    >"$d.log" 2>&1 || { fail "make rules with OPSLIM=path failed:"; cat "$d.log"; }
+  (cd "$d" && PATH="$tmp/standin-cc:$PATH" make -s -f "$src/examples/Makefile" "$@") \
+    >"$d.log" 2>&1 || { fail "make rules with $*: make failed:"; cat "$d.log"; }
 }
-make_deps
+# built_from WHAT STEP: since the stamp, the make rules wrote the file of
+# STEP (raw.s, opt.s or o) and those of the steps after it, and no other;
+# with STEP none, nothing.
+built_from() {
+  written=
+  for f in raw.s opt.s o; do
+    newer "$d/handlers.$f" "$tmp/stamp" && written="$written $f"
+  done
+  case $2 in
+    raw.s) want=" raw.s opt.s o" ;;
+    opt.s) want=" opt.s o" ;;
+    o) want=" o" ;;
+    *) want= ;;
+  esac
+  [ "$written" = "$want" ] || fail "make rules, $1: wrote${written:- nothing}, expected${want:- nothing}"
+}
+set -- OPSLIM="$d/bin/opslim" OPSLIM_FLAGS=--report
+make_deps "$@"
 grep -q '^handlers\.raw\.s:6: op_add: ' "$d.log" ||
   { fail "make rules: OPSLIM_FLAGS=--report gives no report:"; cat "$d.log"; }
 same_as_reference "make rules with OPSLIM_FLAGS=--report" "$d/handlers.o"
 pause_and_stamp "$tmp/stamp"
-make_deps
-newer "$d/handlers.o" "$tmp/stamp" && fail "make rules: built again with nothing changed"
+make_deps "$@"
+built_from "nothing changed" none
+pause_and_stamp "$tmp/stamp"
 touch "$d/bin/opslim"
-make_deps
-newer "$d/handlers.opt.s" "$tmp/stamp" && newer "$d/handlers.o" "$tmp/stamp" ||
-  fail "make rules: a newer opslim does not filter and assemble again"
-same_as_reference "make rules after a newer opslim" "$d/handlers.o"
+make_deps "$@"
+built_from "a newer opslim" opt.s
+# Each row changes one variable from the run before (the stand-in compiler
+# and the assembler ignore these flags, so the object stays the same).
+while IFS='|' read -r step setting; do
+  set -- "$@" "$setting"
+  pause_and_stamp "$tmp/stamp"
+  make_deps "$@"
+  built_from "$setting" "$step"
+done <<EOS
+raw.s|CC=$tmp/standin-cc/cc
+raw.s|CFLAGS=-m32 -O1
+raw.s|CPPFLAGS=-DQUOTED='a b'
+raw.s|OPSLIM_DEPFLAGS=-MD -MF \$*.d
+opt.s|OPSLIM=$d/bin/./opslim
+opt.s|OPSLIM_FLAGS=
+o|AS=$(command -v as)
+o|ASFLAGS=--32 -W
+EOS
+pause_and_stamp "$tmp/stamp"
+make_deps "$@"
+built_from "nothing changed after the changes" none
+same_as_reference "make rules after the changes" "$d/handlers.o"
 
 # The installed make rules, included by a Makefile of its own that names
 # its handler objects and links them with a main.o of make's own rule,
