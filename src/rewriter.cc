@@ -408,8 +408,10 @@ rewrite_result optimize_block(func_block& block, bool explain) {
   long long max_pairs = res.merged ? (INT_MAX - amount) / 4 : LLONG_MAX;
   res.pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, res.merged,
                          label, anchor, res);
+  // A pop that opened the body may have sunk: the body now starts at
+  // whatever follows the label.
   if (explain && res.kept == KEPT_NONE)
-    find_inner_save(r, body_start, ret, res);
+    find_inner_save(r, r.at(label).next, ret, res);
   if (res.merged)
     block.stack_adjust = static_cast<int>(amount + 4 * res.pairs);
   // The reservation and release that print nothing are gone too.

@@ -22,3 +22,13 @@ op_2:
 	addl $4,%esp
 	ret
 .Lfe2:
+# The pop that opens the body sinks; the save after it, which is then
+# first, is still named.
+.globl op_3
+	.type op_3,@function
+op_3:
+	popl %esi
+	pushl %ebp
+	popl %ebp
+	ret
+.Lfe3:
