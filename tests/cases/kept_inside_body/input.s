@@ -32,3 +32,18 @@ op_3:
 	popl %ebp
 	ret
 .Lfe3:
+# A save inside the body is named also when one at the entry stays.
+.globl op_4
+	.type op_4,@function
+op_4:
+	pushl %esi
+	movl regs,%esi
+	pushl %ebx
+	movl %esi,%ebx
+	shrl $3,%ebx
+	popl %ebx
+	popl %esi
+	call helper
+	movl %eax,regs+4
+	ret
+.Lfe4:
