@@ -139,13 +139,34 @@ struct kept_clauses {
 // follow it, unless its register is named already.
 void name_inner_saves(kept_clauses& k, const func_block& b,
                       const rewrite_result& res) {
-  // Where, counted from the body's start, the last printed pop of each
-  // saved register stands. A pop that opened the body may have sunk: the
-  // body starts at whatever follows the label now.
-  uint32_t start = b.lines[res.label].next;
+  // Up from the exit, the saved registers that a printed pop further down
+  // restores, and the highest push of one that is not named yet. Most
+  // handlers have none, and are done in this pass. A pop that opened the
+  // body may have sunk: the body starts at whatever follows the label now.
+  unsigned popped = 0;
+  uint32_t first = NO_LINE;
+  for (uint32_t n = b.lines[b.last].prev; n != res.label; n = b.lines[n].prev) {
+    const line_node& l = b.lines[n];
+    bool push = l.insn == INSN_PUSH;
+    if (l.kind != LINE_KEEP || !(push || l.insn == INSN_POP) ||
+        (push && !(popped & ~k.named)))
+      continue;
+    int reg = saved_index(operand_of(b, l));
+    if (reg < 0)
+      continue;
+    if (!push)
+      popped |= 1u << reg;
+    else if ((popped & ~k.named) >> reg & 1)
+      first = n;
+  }
+  if (first == NO_LINE)
+    return;
+  // Where, counted from the first, the last printed pop of each saved
+  // register stands; then each push of one before it, in order, unless a
+  // run named before holds its register.
   uint32_t last_pop[4] = {};
   uint32_t at = 1;
-  for (uint32_t n = start; n != b.last; n = b.lines[n].next, at++) {
+  for (uint32_t n = first; n != b.last; n = b.lines[n].next, at++) {
     const line_node& l = b.lines[n];
     if (l.insn == INSN_POP && l.kind == LINE_KEEP)
       if (int reg = saved_index(operand_of(b, l)); reg >= 0)
@@ -153,7 +174,7 @@ void name_inner_saves(kept_clauses& k, const func_block& b,
   }
   bool open = false;
   at = 1;
-  for (uint32_t n = start; n != b.last; n = b.lines[n].next, at++) {
+  for (uint32_t n = first; n != b.last; n = b.lines[n].next, at++) {
     const line_node& l = b.lines[n];
     if (l.insn != INSN_PUSH || l.kind != LINE_KEEP)
       continue;
