@@ -153,13 +153,13 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   int verdict = block_verdict(facts);
   rewrite_result res;
   if (verdict == VERDICT_REWRITE) {
-    res = optimize_block(block, st.rep != nullptr);
+    res = optimize_block(block);
     if (res.outcome == REWRITE_RET_NOT_LAST)
       fail_in_block(st, block, "Corrupted assembly file!\n",
                     "its one ret line is not its last line");
     if (res.outcome == REWRITE_BAD_REGISTER)
       fail_in_block(st, block, "Unknown register?!?\n",
-                    "popl %" + std::string(res.release) +
+                    "popl %" + std::string(res.bad_register) +
                         " names no 32-bit register");
   }
   print_block(block, out);

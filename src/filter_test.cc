@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -201,6 +202,7 @@ std::string random_handler(std::mt19937& rng) {
       "\taddl $4,%esp",     "\tpopl %ebx",        "\tpopl %esi",
       "\tpopl %edi",        "\tpopl %ecx",        "#APP",
       "#NO_APP",            "\tmovl $1,%ebx",     "\tsubl $4,%eax",
+      "\tpushl %ebx",       "\tpushl %edi",       "\tpushl %ebp",
   };
   static const char* const RARE[] = {
       "\tret",       "\tmovl %esp,%ebp", "\tenter $8,$0",   "op_9:",
@@ -301,12 +303,58 @@ std::vector<std::string> block_lines(std::string_view listing, bool markers) {
   return lines;
 }
 
+// The registers named in the report line's "%esi, %ebx kept: " clauses.
+std::set<std::string> named_saves(std::string_view line) {
+  std::set<std::string> named;
+  for (size_t at = line.find(" kept: "); at != std::string_view::npos;
+       at = line.find(" kept: ", at + 1)) {
+    size_t from = line.rfind("; ", at);
+    size_t colon = line.rfind(": ", at);
+    from = from == std::string_view::npos || (colon != std::string_view::npos && colon > from)
+               ? colon : from;
+    std::string_view list = line.substr(from + 2, at - from - 2);
+    for (size_t i = 0; i <= list.size();) {
+      size_t end = std::min(list.find(", ", i), list.size());
+      // "%%ebx" names a push read with a wider gap; the register is ebx.
+      std::string_view name = list.substr(i, end - i);
+      while (!name.empty() && name[0] == '%')
+        name.remove_prefix(1);
+      named.insert(std::string(name));
+      i = end + 2;
+    }
+  }
+  return named;
+}
+
+// The saves a printed handler still holds: the registers of %ebx, %esi,
+// %edi and %ebp whose push is printed in its body (past the first label)
+// with a pop of it after it; from the lines without their whitespace.
+std::set<std::string> printed_saves(const std::vector<std::string>& printed) {
+  std::set<std::string> pushed, saves;
+  bool body = false;
+  for (const std::string& l : printed) {
+    if (!body)
+      body = l.rfind("op_", 0) == 0;
+    else if (l.rfind("pushl%", 0) == 0)
+      pushed.insert(l.substr(6));
+    else if (l.rfind("popl%", 0) == 0 && pushed.count(l.substr(5)))
+      saves.insert(l.substr(5));
+  }
+  for (const char* scratch : {"eax", "ecx", "edx"})
+    saves.erase(scratch);
+  return saves;
+}
+
 // The report calls a handler left as read exactly when it prints as read
 // (the markers and the whitespace of reprinted lines aside), shorter when
-// it prints fewer lines, and changed otherwise.
+// it prints fewer lines, and changed otherwise. A handler that the
+// rewriter took to its end (not one left as read for a frame pointer, its
+// ret lines, its label or a stack warning) has every save it still prints
+// named, as one that stays.
 TEST(run_filter, report_tells_how_each_handler_was_printed) {
   std::mt19937 rng(20261220);
   int seen[3] = {};
+  int saves_named = 0, named_inside = 0;
   for (int iter = 0; iter < 20000; iter++) {
     std::string input = random_handler(rng);
     int fd = memfd_create("opslim-test", 0);
@@ -331,13 +379,30 @@ TEST(run_filter, report_tells_how_each_handler_was_printed) {
     int kind = printed == read ? 0 : printed.size() < read.size() ? 1 : 2;
     seen[kind]++;
     int said = rep.shorter ? 1 : rep.changed ? 2 : 0;
-    ASSERT_EQ(said, kind) << "report: " << out_text(rep.text) << "input:\n" << input
+    std::string_view line = out_text(rep.text);
+    ASSERT_EQ(said, kind) << "report: " << line << "input:\n" << input
                           << "output:\n" << got;
+    bool finished = line.find(" removed, stack ") != std::string_view::npos ||
+                    line.find(" kept: ") != std::string_view::npos ||
+                    line.find("nothing to rewrite") != std::string_view::npos;
+    std::set<std::string> saves = printed_saves(printed);
+    if (!finished || saves.empty())
+      continue;
+    std::set<std::string> named = named_saves(line);
+    for (const std::string& reg : saves)
+      ASSERT_TRUE(named.count(reg)) << "%" << reg << " is not named; report: "
+                                    << line << "input:\n" << input
+                                    << "output:\n" << got;
+    saves_named++;
+    named_inside += line.find("saved inside the body") != std::string_view::npos;
   }
-  // The handlers were of all three kinds.
+  // The handlers were of all three kinds, and saves stayed at the entry
+  // and inside the body.
   EXPECT_GT(seen[0], 100);
   EXPECT_GT(seen[1], 100);
   EXPECT_GT(seen[2], 10);
+  EXPECT_GT(saves_named, 1000);
+  EXPECT_GT(named_inside, 100);
 }
 
 // What of input a read that fails after at bytes leaves whole: the input

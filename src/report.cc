@@ -1,80 +1,13 @@
 // The --report lines, the totals and the note on a current GCC's listing.
 #include "report.h"
 
-#include <cstring>
+#include <charconv>
 #include <string_view>
 
+#include "kept.h"
+#include "line_buf.h"
+
 namespace {
-
-// A report line gathered on the stack and appended to the report in one
-// piece when it is done, or when the stack runs out, so that a handler's
-// line costs one append however many words and numbers it holds.
-struct line_buf {
-  out_buf& o;
-  char b[256];
-  size_t n = 0;
-
-  explicit line_buf(out_buf& out) : o(out) {}
-  line_buf(const line_buf&) = delete;
-  ~line_buf() { out_put(o, b, n); }
-
-  // Room for len more bytes, false when even an empty buffer has none.
-  bool room(size_t len) {
-    if (len <= sizeof b - n)
-      return true;
-    out_put(o, b, n);
-    n = 0;
-    return len <= sizeof b;
-  }
-  // A word of the text, its length known where it is written.
-  template <size_t N>
-  __attribute__((always_inline)) void put(const char (&text)[N]) {
-    static_assert(N - 1 <= sizeof b);
-    room(N - 1);
-    memcpy(b + n, text, N - 1);
-    n += N - 1;
-  }
-  void put(char c) {
-    room(1);
-    b[n++] = c;
-  }
-  void put(std::string_view text) {
-    if (!room(text.size())) {
-      out_put(o, text);  // a long file or handler name
-      return;
-    }
-    memcpy(b + n, text.data(), text.size());
-    n += text.size();
-  }
-  // In decimal: the digits are written from the last into the middle of
-  // a scratch buffer, which goes out in one copy of fixed size.
-  void number(long long v) {
-    room(24);
-    char digits[48];
-    char* end = digits + 24;
-    char* p = end;
-    unsigned long long u = v < 0 ? 0 - static_cast<unsigned long long>(v)
-                                 : static_cast<unsigned long long>(v);
-    do {
-      *--p = static_cast<char>('0' + u % 10);
-      u /= 10;
-    } while (u);
-    if (v < 0)
-      *--p = '-';
-    memcpy(b + n, p, 24);  // the bytes past the digits are overwritten later
-    n += static_cast<size_t>(end - p);
-  }
-  // "N things", or "1 thing".
-  template <size_t N1, size_t N2>
-  void count(long long v, const char (&one)[N1], const char (&many)[N2]) {
-    number(v);
-    put(' ');
-    if (v == 1)
-      put(one);
-    else
-      put(many);
-  }
-};
 
 // Why a rewrite left the stack as read, with the operands concerned.
 void put_stack_warning(line_buf& o, const rewrite_result& res) {
@@ -89,84 +22,72 @@ void put_stack_warning(line_buf& o, const rewrite_result& res) {
   o.put(")\n");
 }
 
-// Why saves stay, in the words the manual lists.
-std::string_view kept_reason(int kept) {
-  switch (kept) {
-    case KEPT_BEFORE_RESERVATION:
-      return "saved before the stack reservation";
-    case KEPT_NO_RESERVATION:
-      return "no stack reservation to grow, and the body uses %esp";
-    case KEPT_SINK_LABEL:
-      return "its pop stops at a .L label or jump";
-    case KEPT_SINK_CALL:
-      return "its pop stops at a call";
-    case KEPT_SINK_ESP:
-      return "its pop stops at a use of %esp";
-    case KEPT_SINK_MENTION:
-      return "its pop stops at a use of the register";
-    case KEPT_SINK_POP:
-      return "its pop stops above a pop that stays";
-    case KEPT_TOO_LARGE:
-      return "the stack amount cannot grow any further";
-    case KEPT_INSIDE_BODY:
-      return "saved inside the body, not at its entry";
-    default:
-      return "the pops do not mirror the pushes";
-  }
+// How a handler was printed against how it was read: what the totals
+// count, and what its line begins with.
+enum printed_as : uint8_t {
+  PRINTED_AS_READ,  // as read, but for the markers and whitespace
+  PRINTED_CHANGED,  // otherwise, but no shorter
+  PRINTED_SHORTER,  // with fewer instructions
+};
+
+printed_as how_printed(const func_block& block, int verdict,
+                       const rewrite_result& res) {
+  if (verdict != VERDICT_REWRITE || res.outcome == REWRITE_NO_LABEL)
+    return PRINTED_AS_READ;
+  if (res.fewer > 0)
+    return PRINTED_SHORTER;
+  if (res.sink.moved > 0)
+    return PRINTED_CHANGED;
+  if (res.outcome != REWRITE_DONE || !res.merged)
+    return PRINTED_AS_READ;
+  // A merge that drops nothing still reprints both lines: the release
+  // written as dummy pops, or an amount not spelt in plain decimal, comes
+  // out otherwise than read.
+  char digits[16];
+  std::string_view amount(
+      digits, std::to_chars(digits, digits + sizeof digits, block.stack_adjust)
+                      .ptr -
+                  digits);
+  const line_node& exit = block.lines[block.lines[block.last].prev];
+  return exit.insn != INSN_ADDL ||
+                 res.reserve.substr(0, res.reserve.find(',')) != amount
+             ? PRINTED_CHANGED
+             : PRINTED_AS_READ;
 }
 
-// "%ebx, %esi kept: why": the saves that stay at the entry, from the
-// first, whose reason it is; pairs go from the outside in, so the inner
-// ones stay with it.
-void put_kept(line_buf& o, const func_block& block,
-              const rewrite_result& res) {
-  bool first = true;
-  for (uint32_t i = res.kept_push;
-       i != NO_LINE && block.lines[i].insn == INSN_PUSH;
-       i = block.lines[i].next) {
-    if (!first)
-      o.put(", ");
-    first = false;
-    o.put('%');
-    o.put(operand_of(block, block.lines[i]));
-  }
-  o.put(" kept: ");
-  o.put(kept_reason(res.kept));
+// The totals, counted here alone.
+void count_handler(listing_report& r, printed_as how, long long fewer) {
+  r.handlers++;
+  r.shorter += how == PRINTED_SHORTER;
+  r.changed += how == PRINTED_CHANGED;
+  r.fewer += fewer;
 }
 
 // What the rewriter did to a handler it was given.
-void put_rewrite(listing_report& r, line_buf& o, const func_block& block,
-                 const rewrite_result& res) {
+void put_rewrite(line_buf& o, const func_block& block,
+                 const rewrite_result& res, printed_as how) {
   if (res.outcome == REWRITE_NO_LABEL) {
     o.put("left as read: no label\n");
     return;
   }
   if (res.outcome == REWRITE_MISMATCH || res.outcome == REWRITE_NOT_ESP) {
-    if (res.pops_moved > 0) {
-      o.count(res.pops_moved, "pop moved", "pops moved");
+    if (how != PRINTED_AS_READ) {
+      o.count(res.sink.moved, "pop moved", "pops moved");
       o.put(", stack left as read: ");
-      r.changed++;
     } else {
       o.put("left as read: ");
     }
     put_stack_warning(o, res);
     return;
   }
-  if (!res.changed) {
+  if (how == PRINTED_AS_READ) {
     o.put("left as read: ");
-    if (res.kept != KEPT_NONE)
-      put_kept(o, block, res);
-    else
+    if (!put_kept(o, "", block, res))
       o.put("nothing to rewrite");
     o.put('\n');
     return;
   }
-  if (res.fewer > 0)
-    r.shorter++;
-  else
-    r.changed++;
-  r.fewer += res.fewer;
-  o.count(res.pops_moved, "pop moved", "pops moved");
+  o.count(res.sink.moved, "pop moved", "pops moved");
   o.put(", ");
   o.count(res.pairs, "pair removed", "pairs removed");
   if (res.merged) {
@@ -179,10 +100,7 @@ void put_rewrite(listing_report& r, line_buf& o, const func_block& block,
   }
   o.put(": ");
   o.count(res.fewer, "instruction fewer", "instructions fewer");
-  if (res.kept != KEPT_NONE) {
-    o.put("; ");
-    put_kept(o, block, res);
-  }
+  put_kept(o, "; ", block, res);
   o.put('\n');
 }
 
@@ -215,7 +133,8 @@ void report_block(listing_report& r, const char* file, uint64_t line,
                   int verdict, const rewrite_result* res) {
   line_buf o(r.text);
   put_place(o, file, line, block);
-  r.handlers++;
+  printed_as how = how_printed(block, verdict, *res);
+  count_handler(r, how, verdict == VERDICT_REWRITE ? res->fewer : 0);
   if (verdict == VERDICT_FRAME) {
     o.put("left as read: frame pointer\n");
   } else if (verdict == VERDICT_RET_COUNT && facts.ret_count == 0) {
@@ -225,7 +144,7 @@ void report_block(listing_report& r, const char* file, uint64_t line,
     o.number(facts.ret_count);
     o.put(" ret lines\n");
   } else {
-    put_rewrite(r, o, block, *res);
+    put_rewrite(o, block, *res, how);
   }
 }
 

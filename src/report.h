@@ -29,7 +29,8 @@ struct listing_report {
 
 // The line on the handler just printed, whose ".globl" line is line
 // line of the input file (named as compilers name it): what was done to
-// it (res, when verdict is VERDICT_REWRITE), or why it was left as read.
+// it (res, when verdict is VERDICT_REWRITE), or why it was left as read;
+// and the handler counted in the totals.
 void report_block(listing_report& r, const char* file, uint64_t line,
                   const func_block& block, const block_facts& facts,
                   int verdict, const rewrite_result* res);

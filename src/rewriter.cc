@@ -2,34 +2,20 @@
 #include "rewriter.h"
 
 #include <climits>
-#include <string>
-#include <vector>
+#include <optional>
 
-#include "fatal.h"
 #include "io.h"
-#include "multi_search.h"
 
 namespace {
 
-// The records, the block's text and the rules that read them.
+// The records and the rules that read them.
 struct rewrite {
   func_block& b;
-  long long moved = 0;    // pops sunk
   long long dropped = 0;  // records marked LINE_DROP
-  // Where sinking stopped short of the body's start: the line no pop
-  // crosses, or the pop whose register a crossed line mentions.
-  uint32_t stop_line = NO_LINE;
-  uint32_t stop_pop = NO_LINE;
-  uint32_t bad_pop = NO_LINE;  // a pop reached that names no 32-bit register
 
   line_node& at(uint32_t i) { return b.lines[i]; }
   bool is(uint32_t i, int insn) { return b.lines[i].insn == insn; }
   std::string_view operand(uint32_t i) { return operand_of(b, b.lines[i]); }
-  std::string_view text(uint32_t i) { return text_of(b, b.lines[i]); }
-
-  // Pops are never moved across a local label or jump, a use of the
-  // stack pointer or a call.
-  bool stops_sinking(uint32_t i) { return text_bits(b, b.lines[i]) & TEXT_STOP; }
   bool mentions_esp(uint32_t i) { return text_bits(b, b.lines[i]) & TEXT_ESP; }
 
   // A pop of a scratch register that only releases 4 bytes of the frame.
@@ -49,162 +35,7 @@ struct rewrite {
     dropped += kind == LINE_DROP;
     record_set_kind(b, i, kind);
   }
-
-  void move_after(uint32_t n, uint32_t where) {
-    moved++;
-    record_move_after(b, n, where);
-  }
 };
-
-// What is known of one register over the records a pop would cross. Those
-// records only grow (upwards from the anchor) while sinking goes on, so
-// each is tested once per register rather than once per pop.
-struct reg_memo {
-  std::string_view reg;
-  uint32_t tested;  // the highest record tested so far, or NO_LINE
-  bool mentioned;
-};
-
-// Whether a pop's operand can name a 32-bit register: reg_referenced
-// refuses the others.
-bool names_register(std::string_view reg) {
-  return !reg.empty() && reg[0] == 'e';
-}
-
-constexpr int MEMO_SLOTS = 8;  // more than the registers a compiler pops
-
-// Whether a record from the anchor up to just below pop mentions m's
-// register.
-bool crossed_mention(rewrite& r, reg_memo& m, uint32_t anchor, uint32_t pop) {
-  for (uint32_t q = m.tested != NO_LINE ? r.at(m.tested).prev : anchor;
-       !m.mentioned && q != pop; q = r.at(q).prev) {
-    m.mentioned = reg_referenced(r.text(q), m.reg);
-    m.tested = q;
-  }
-  return m.mentioned;
-}
-
-// The texts whose presence in a crossed line means that the line mentions
-// reg, as reg_referenced decides it: reg without its first letter (which
-// is contained wherever reg is), and the 8-bit halves of the four
-// registers that have them.
-void add_mentions(multi_search& search, std::string_view reg,
-                  std::vector<int>& handles) {
-  handles.push_back(search_add(search, reg.substr(1)));
-  if (const std::string_view* halves = byte_halves(reg)) {
-    handles.push_back(search_add(search, halves[0]));
-    handles.push_back(search_add(search, halves[1]));
-  }
-}
-
-// A pop the scan reaches, with the number of texts scanned below it (the
-// anchor and the crossed lines) and the searches that tell whether one of
-// them mentions its register.
-struct sink_candidate {
-  uint32_t pop;
-  size_t below;
-  size_t handles_at, handles_end;
-};
-
-// Sinking where the pops name more distinct registers than the memo holds,
-// which no compiler writes: the same decisions, but taken with one search
-// of the anchor and all the crossed lines for all the registers at once,
-// so that the time stays linear in the block. The scan's path is fixed
-// before anything moves: a pop that sinks lands below the anchor, out of
-// the way.
-void sink_pops_many(rewrite& r, uint32_t label, uint32_t anchor) {
-  std::vector<uint32_t> scanned{anchor};
-  std::vector<sink_candidate> pops;
-  std::vector<int> handles;
-  multi_search search;
-  uint32_t body_start = r.at(label).next;
-  uint32_t stop_line = NO_LINE;
-  for (uint32_t n = anchor;; n = r.at(n).prev) {
-    if (r.is(n, INSN_POP)) {
-      std::string_view reg = r.operand(n);
-      size_t from = handles.size();
-      if (names_register(reg))  // the others are refused when reached
-        add_mentions(search, reg, handles);
-      pops.push_back({n, scanned.size(), from, handles.size()});
-      if (n == body_start)
-        break;
-      continue;
-    }
-    if (n == body_start)
-      break;
-    if (r.stops_sinking(n)) {
-      stop_line = n;
-      break;
-    }
-    if (n != anchor)
-      scanned.push_back(n);
-  }
-  for (uint32_t n : scanned)
-    search_scan(search, r.text(n));
-  for (const sink_candidate& c : pops) {
-    if (!names_register(r.operand(c.pop))) {
-      r.bad_pop = c.pop;
-      return;
-    }
-    for (size_t h = c.handles_at; h < c.handles_end; h++) {
-      if (search_first(search, handles[h]) < c.below) {
-        r.stop_pop = c.pop;
-        return;
-      }
-    }
-    r.move_after(c.pop, anchor);
-  }
-  r.stop_line = stop_line;
-}
-
-// Moves the register-restoring pops that stand early in the body down
-// behind the anchor, as long as nothing they cross uses the register.
-// A pop reached that names no 32-bit register ends it in r.bad_pop.
-void sink_pops(rewrite& r, uint32_t label, uint32_t anchor) {
-  if (anchor == label)
-    return;
-  // Filled as registers come up: most handlers have no pop to sink.
-  reg_memo memo[MEMO_SLOTS];
-  int used = 0;
-  uint32_t pop = anchor;  // the scan goes on from here
-  for (;;) {
-    while (!r.is(pop, INSN_POP)) {
-      // The record that now follows the label ends the body, also when the
-      // pop that stood first has been moved away.
-      if (pop == r.at(label).next)
-        return;
-      if (r.stops_sinking(pop)) {
-        r.stop_line = pop;
-        return;
-      }
-      pop = r.at(pop).prev;
-    }
-    std::string_view reg = r.operand(pop);
-    if (!names_register(reg)) {
-      r.bad_pop = pop;
-      return;
-    }
-    reg_memo* m = nullptr;
-    for (int i = 0; i < used; i++)
-      if (memo[i].reg == reg)
-        m = &memo[i];
-    if (!m) {
-      if (used == MEMO_SLOTS)
-        return sink_pops_many(r, label, anchor);
-      m = &memo[used++];
-      *m = reg_memo{reg, NO_LINE, false};
-    }
-    if (crossed_mention(r, *m, anchor, pop)) {
-      r.stop_pop = pop;
-      return;
-    }
-    uint32_t above = r.at(pop).prev;
-    r.move_after(pop, anchor);
-    if (above == label)
-      return;  // what was passed now starts the body
-    pop = above;
-  }
-}
 
 // The stack release at the exit and the record where the pops to pair
 // end: an "addl $" line, or one or two dummy pops, or none.
@@ -246,44 +77,13 @@ long long merged_amount(std::string_view release, std::string_view reserve,
   return amount;
 }
 
-// Why the pop of the save at push stayed in the body, if it did: what
-// stopped the sinking below it.
-int sink_stop_reason(rewrite& r, uint32_t label, uint32_t anchor,
-                     uint32_t push) {
-  std::string_view reg = r.operand(push);
-  uint32_t pop = anchor;
-  while (pop != label && !(r.is(pop, INSN_POP) && r.operand(pop) == reg))
-    pop = r.at(pop).prev;
-  if (pop == label)
-    return KEPT_NOT_MIRRORED;  // no pop of it is left in the body
-  if (r.stop_pop != NO_LINE)
-    return r.stop_pop == pop ? KEPT_SINK_MENTION : KEPT_SINK_POP;
-  if (r.stop_line == NO_LINE)
-    return KEPT_NOT_MIRRORED;
-  // The scan met the lowest line of the record that stops a pop.
-  std::string_view text = r.text(r.stop_line);
-  for (;;) {
-    size_t start = text.rfind('\n');
-    std::string_view line =
-        start == std::string_view::npos ? text : text.substr(start + 1);
-    if (contains(line, ".L"))
-      return KEPT_SINK_LABEL;
-    if (contains(line, "call"))
-      return KEPT_SINK_CALL;
-    if (contains(line, "esp") || start == std::string_view::npos)
-      return KEPT_SINK_ESP;
-    text = text.substr(0, start);
-  }
-}
-
 // Save/restore pairs, from the outside in, as long as the merged amount
 // can grow by 4 for each (max_pairs). Without a merged reservation
 // nothing makes up for the dropped pushes, so then the body between them
-// must not reach into the stack. Yields the pairs dropped, and in res the
-// first save that stays and why.
+// must not reach into the stack. Yields the pairs dropped, and in res
+// where the pairing stopped.
 long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
-                     long long max_pairs, bool merged, uint32_t label,
-                     uint32_t anchor, rewrite_result& res) {
+                     long long max_pairs, bool merged, rewrite_result& res) {
   long long pairs = 0;
   uint32_t push = push_cur, pop = pop_cur;
   uint32_t inner_push = NO_LINE, inner_pop = NO_LINE;
@@ -294,20 +94,16 @@ long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
     push = r.at(push).next;
     pop = r.at(pop).prev;
   }
+  res.paired_end = push;
   if (r.is(push, INSN_PUSH)) {
     res.kept_push = push;
-    if (pairs == max_pairs)
-      res.kept = KEPT_TOO_LARGE;
-    else if (!r.is(pop, INSN_POP) || r.operand(pop) != r.operand(push))
-      res.kept = sink_stop_reason(r, label, anchor, push);
+    res.pairing = pairs == max_pairs ? PAIRING_FULL : PAIRING_UNMATCHED;
   }
   if (!merged && pairs > 0) {
     for (uint32_t n = r.at(inner_push).next; n != inner_pop; n = r.at(n).next) {
       if (r.mentions_esp(n)) {
         res.kept_push = push_cur;
-        res.kept = r.is(r.at(inner_push).next, INSN_SUBL)
-                       ? KEPT_BEFORE_RESERVATION
-                       : KEPT_NO_RESERVATION;
+        res.pairing = PAIRING_UNDONE_ESP;
         return 0;
       }
     }
@@ -323,31 +119,9 @@ long long drop_pairs(rewrite& r, uint32_t push_cur, uint32_t pop_cur,
   return pairs;
 }
 
-// A save that does not open the body: a push of a register the handler
-// must keep for its caller, further in, that a pop after it restores (a
-// push that only passes an argument is released otherwise).
-void find_inner_save(rewrite& r, uint32_t body_start, uint32_t ret,
-                     rewrite_result& res) {
-  for (uint32_t n = body_start; n != ret; n = r.at(n).next) {
-    if (!r.is(n, INSN_PUSH) || r.at(n).kind != LINE_KEEP)
-      continue;
-    std::string_view reg = r.operand(n);
-    if (reg != "ebx" && reg != "esi" && reg != "edi" && reg != "ebp")
-      continue;
-    for (uint32_t p = r.at(n).next; p != ret; p = r.at(p).next) {
-      if (r.is(p, INSN_POP) && r.at(p).kind == LINE_KEEP &&
-          r.operand(p) == reg) {
-        res.kept_push = n;
-        res.kept = KEPT_INSIDE_BODY;
-        return;
-      }
-    }
-  }
-}
-
 }  // namespace
 
-rewrite_result optimize_block(func_block& block, bool explain) {
+rewrite_result optimize_block(func_block& block) {
   rewrite r{block};
   rewrite_result res;
   block.stack_adjust = 0;
@@ -365,6 +139,8 @@ rewrite_result optimize_block(func_block& block, bool explain) {
     res.outcome = REWRITE_NO_LABEL;
     return res;
   }
+  // Taken before sinking: when the pop that opens the body sinks, the
+  // entry is still looked for where it was.
   uint32_t body_start = r.at(label).next;
 
   // The body ends above the exit: an optional release and the pops.
@@ -373,12 +149,13 @@ rewrite_result optimize_block(func_block& block, bool explain) {
     anchor = r.at(anchor).prev;
   while (r.is(anchor, INSN_POP))
     anchor = r.at(anchor).prev;
+  res.label = label;
+  res.anchor = anchor;
 
-  sink_pops(r, label, anchor);
-  res.pops_moved = r.moved;
-  if (r.bad_pop != NO_LINE) {
+  res.sink = sink_pops(block, label, anchor);
+  if (res.sink.stop == SINK_AT_BAD_REGISTER) {
     res.outcome = REWRITE_BAD_REGISTER;
-    res.release = r.operand(r.bad_pop);
+    res.bad_register = r.operand(res.sink.at);
     return res;
   }
 
@@ -406,22 +183,12 @@ rewrite_result optimize_block(func_block& block, bool explain) {
   // The merged amount grows by 4 for each pair, and never past what the
   // release line can hold.
   long long max_pairs = res.merged ? (INT_MAX - amount) / 4 : LLONG_MAX;
-  res.pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, res.merged,
-                         label, anchor, res);
-  if (explain && res.kept == KEPT_NONE)
-    find_inner_save(r, body_start, ret, res);
+  res.pairs = drop_pairs(r, push_cur, rel.pop_cur, max_pairs, res.merged, res);
   if (res.merged)
     block.stack_adjust = static_cast<int>(amount + 4 * res.pairs);
   // The reservation and release that print nothing are gone too.
   res.fewer = r.dropped +
               (res.merged && !record_prints(LINE_ADDL, block.stack_adjust) ? 2 : 0);
-  // A merge that drops nothing still reprints both lines: the release
-  // written as dummy pops, or an amount not spelt in plain decimal, comes
-  // out otherwise than read.
-  res.changed = res.pops_moved > 0 || res.fewer > 0 ||
-                (res.merged && (!r.is(exit, INSN_ADDL) ||
-                                reserve->substr(0, reserve->find(',')) !=
-                                    std::to_string(block.stack_adjust)));
   return res;
 }
 

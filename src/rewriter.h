@@ -3,59 +3,60 @@
 // save/restore pairs.
 #pragma once
 
-#include "lines.h"
-
+#include <cstdint>
 #include <string_view>
 
+#include "lines.h"
+#include "sink.h"
+
 // How a rewrite ended.
-enum : int {
+enum rewrite_outcome : uint8_t {
   REWRITE_DONE = 0,
-  REWRITE_NO_LABEL = 1,      // no "op_" label: left as recorded
-  REWRITE_MISMATCH = 2,      // "Stack adjustment not matching."
-  REWRITE_NOT_ESP = 3,       // "Not adjusting the stack pointer."
-  REWRITE_RET_NOT_LAST = 4,  // fatal: the one "ret" is not the last line
-  REWRITE_BAD_REGISTER = 5,  // fatal: a pop to sink names no 32-bit register
+  REWRITE_NO_LABEL,      // no "op_" label: left as recorded
+  REWRITE_MISMATCH,      // "Stack adjustment not matching."
+  REWRITE_NOT_ESP,       // "Not adjusting the stack pointer."
+  REWRITE_RET_NOT_LAST,  // fatal: the one "ret" is not the last line
+  REWRITE_BAD_REGISTER,  // fatal: a pop to sink names no 32-bit register
 };
 
-// Why saves stay at the entry: where pairing the pushes with the pops
-// stopped, or what kept the pop of the first save from sinking.
-enum : int {
-  KEPT_NONE = 0,            // no save is left, or there was none
-  KEPT_BEFORE_RESERVATION,  // pushed before the reservation, no merge
-  KEPT_NO_RESERVATION,      // no reservation to grow, the body uses %esp
-  KEPT_NOT_MIRRORED,        // the pops do not mirror the pushes
-  KEPT_SINK_LABEL,          // its pop stops at a ".L" label or jump
-  KEPT_SINK_CALL,           // its pop stops at a call
-  KEPT_SINK_ESP,            // its pop stops at a use of %esp
-  KEPT_SINK_MENTION,        // its pop stops at a mention of the register
-  KEPT_SINK_POP,            // its pop stands above a pop that stays
-  KEPT_TOO_LARGE,           // the merged amount cannot grow any further
-  KEPT_INSIDE_BODY,         // pushed inside the body, not at its entry
+// Where the pairing of the pushes at the entry with the pops at the exit
+// left a save in place.
+enum pairing_stop : uint8_t {
+  PAIRING_DONE = 0,     // no save stays at the entry
+  PAIRING_UNMATCHED,    // the record across from it is no pop of its register
+  PAIRING_FULL,         // the merged amount can grow no further
+  PAIRING_UNDONE_ESP,   // pairs were found but none dropped: no merged
+                        // reservation makes up for them, and the body
+                        // between them uses %esp
 };
 
-// What the rewriter did, for the report and the filter.
+// What the rewriter did, and where it stopped, for the filter and the
+// report.
 struct rewrite_result {
-  int outcome = REWRITE_DONE;
-  long long pops_moved = 0;
-  long long pairs = 0;
-  bool merged = false;
-  long long amount = 0;           // the merged amount as read
-  long long fewer = 0;            // instructions no longer printed
-  bool changed = false;           // the block prints otherwise than read
-  int kept = KEPT_NONE;           // why saves stay
-  uint32_t kept_push = NO_LINE;   // the first save that stays
-  std::string_view reserve;       // the operands that did not match, or the
-  std::string_view release;       // one not on %esp, or the register that
-                                  // is none; views into the block
+  rewrite_outcome outcome = REWRITE_DONE;
+  sink_result sink;            // the pops moved, and what stopped them
+  long long pairs = 0;         // save/restore pairs dropped
+  bool merged = false;         // the reservation and release reprinted
+  long long amount = 0;        // their amount as read; the grown one is
+                               // the block's stack_adjust
+  long long fewer = 0;         // instructions no longer printed
+  uint32_t label = NO_LINE;    // the records the body lies between
+  uint32_t anchor = NO_LINE;
+  pairing_stop pairing = PAIRING_DONE;
+  uint32_t kept_push = NO_LINE;   // the first save that stays at the entry
+  uint32_t paired_end = NO_LINE;  // the record after the pushes that paired
+  // The reservation's and the release's operands as compared, when both
+  // were found (a stack warning is about them); views into the block.
+  std::string_view reserve;
+  std::string_view release;
+  std::string_view bad_register;  // the operand of a pop that names none
 };
 
 // Changes the records' order and kinds and the block's stack_adjust. The
 // block must hold exactly one "ret" line and no frame-pointer set-up.
 // The two fatal findings come back as outcomes, with the block changed
 // part way: it is not to be printed.
-// With explain, it also looks for saves inside the body, which only the
-// report tells of.
-rewrite_result optimize_block(func_block& block, bool explain = true);
+rewrite_result optimize_block(func_block& block);
 
 // The merged amount an operand such as "12,%esp" stands for, read as the
 // assembler reads it (a leading 0 makes it octal), or -1 when it is not

@@ -22,3 +22,28 @@ op_2:
 	addl $4,%esp
 	ret
 .Lfe2:
+# The pop that opens the body sinks; the save after it, which is then
+# first, is still named.
+.globl op_3
+	.type op_3,@function
+op_3:
+	popl %esi
+	pushl %ebp
+	popl %ebp
+	ret
+.Lfe3:
+# A save inside the body is named also when one at the entry stays.
+.globl op_4
+	.type op_4,@function
+op_4:
+	pushl %esi
+	movl regs,%esi
+	pushl %ebx
+	movl %esi,%ebx
+	shrl $3,%ebx
+	popl %ebx
+	popl %esi
+	call helper
+	movl %eax,regs+4
+	ret
+.Lfe4:
