@@ -111,7 +111,8 @@ bool temp_create(temp_file& t, std::string_view path, const char* suffix) {
   while (slot < SLOTS && pending[slot])
     slot++;
   int fd = slot < SLOTS
-               ? mkstemps(name.data(), static_cast<int>(std::string_view(suffix).size()))
+               ? mkostemps(name.data(), static_cast<int>(std::string_view(suffix).size()),
+                           O_CLOEXEC)
                : (errno = EMFILE, -1);
   int err = errno;
   if (fd >= 0) {
@@ -140,9 +141,11 @@ bool temp_create(temp_file& t, std::string_view path, const char* suffix) {
 }
 
 bool temp_commit(temp_file& t) {
-  bool ok = fchmod(t.fd, t.mode) == 0;
+  // Another process may have written the file by its name, and replaced
+  // it: then the mode is set by the name.
+  bool ok = (t.fd >= 0 ? fchmod(t.fd, t.mode) : chmod(t.temp.c_str(), t.mode)) == 0;
   int err = errno;
-  if (close(t.fd) != 0 && ok) {
+  if (t.fd >= 0 && close(t.fd) != 0 && ok) {
     ok = false;
     err = errno;
   }
@@ -191,12 +194,38 @@ void temp_remove_all() {
   }
 }
 
-void temp_forget_all() {
-  for (int i = 0; i < SLOTS; i++)
-    pending[i] = nullptr;
-  running = 0;
+pid_t temp_fork() {
+  guard();
+  sigset_t before;
+  temp_block_signals(&before);
+  pid_t pid = fork();
+  if (pid == 0) {
+    // The parent's temporaries are the parent's to remove.
+    for (int i = 0; i < SLOTS; i++)
+      pending[i] = nullptr;
+    running = 0;
+    for (int sig : DEADLY) {
+      struct sigaction old;
+      if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == on_deadly_signal)
+        signal(sig, SIG_DFL);
+    }
+  } else if (pid > 0) {
+    running = pid;
+  }
+  temp_restore_signals(&before);
+  return pid;
 }
 
-void temp_running(pid_t pid) {
-  running = pid;
+int temp_wait(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      // Not to be: the child is this process's own. Taken as a failure to
+      // run it, status 127.
+      status = 127 << 8;
+      break;
+    }
+  }
+  running = 0;
+  return status;
 }

@@ -37,15 +37,15 @@ void temp_remove(temp_file& t);
 // Removes every pending temporary; safe in a signal handler.
 void temp_remove_all();
 
-// In a forked child: the parent's temporaries are the parent's to remove.
-void temp_forget_all();
+// Forks a child to run a step, as fork does. Until it is waited for
+// (temp_wait), a deadly signal is passed on to it and the temporaries go
+// only once it has ended, so that it writes no file after them. The child
+// has the signals' default handling and no temporaries of its own.
+pid_t temp_fork();
 
-// The child process now running a step (0: none): on a deadly signal it is
-// sent the same signal and waited for, so that it writes no file after the
-// temporaries are gone.
-void temp_running(pid_t pid);
+// Waits for the child that temp_fork made; yields its wait status.
+int temp_wait(pid_t pid);
 
-// The deadly signals, blocked around a change of what is pending and
-// around the start of a child; the child gets the mask from before.
+// The deadly signals, blocked around a change of what is pending.
 void temp_block_signals(sigset_t* before);
 void temp_restore_signals(const sigset_t* before);
