@@ -95,15 +95,16 @@ struct build {
 
 // A step failed with status: nothing of the build is left, not even the
 // object of an earlier build, which make would otherwise take as made.
+// A step ended by a signal ends the launcher by it.
 int failed(build& b, int status) {
-  if (WIFSIGNALED(status))
-    end_by_signal(WTERMSIG(status));
   temp_remove(b.listing);
   temp_remove(b.filtered);
   temp_remove(b.made);
   struct stat st;
   if (lstat(b.object.c_str(), &st) == 0 && S_ISREG(st.st_mode))
     unlink(b.object.c_str());
+  if (WIFSIGNALED(status))
+    end_by_signal(WTERMSIG(status));
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
@@ -137,7 +138,7 @@ int build_object(const compile_line& line, size_t source,
     // The fatal message names the listing: it stays for the user to open.
     if (!temp_commit(b.listing))
       say(kept, errno);
-    end_by_signal(SIGABRT);
+    return failed(b, st);
   }
   if (!succeeded(st))
     return failed(b, st);
