@@ -33,30 +33,9 @@ if ! cc -m32 -S -o "$tmp/probe.s" "$tmp/probe.c" 2>/dev/null ||
   exit 77
 fi
 
-# The stand-in: for -S, the machine's compiler writes the listing, which is
-# then put into the old layout (as tests/dispatch_test.sh does); anything
-# else goes to the machine's compiler. Each run is logged to $CC_LOG. For
-# the failure cases, STANDIN=cut writes a listing that ends inside a
-# handler, STANDIN=bogus one that does not assemble, STANDIN=sleep waits.
+# The stand-in compiler that writes old-layout listings.
 mkdir "$tmp/bin"
-cat >"$tmp/bin/oldcc" <<'EOS'
-#!/bin/sh
-[ -n "$CC_LOG" ] && echo "$*" >>"$CC_LOG"
-case " $* " in *" -S "*) ;; *) exec "$REAL_CC" "$@" ;; esac
-[ "$STANDIN" = sleep ] && exec sleep 30
-out=
-for a; do [ "$prev" = -o ] && out=$a; prev=$a; done
-"$REAL_CC" "$@" || exit
-case $STANDIN in
-  cut) printf '\t.text\n.globl op_1\nop_1:\n\tpushl %%ebx\n' >"$out"; exit ;;
-  bogus) printf '\tbogus %%eax\n' >"$out"; exit ;;
-esac
-sed -e 's/^[[:space:]]*\.globl[[:space:]]\{1,\}\(op_\)/.globl \1/' \
-    -e 's/^\.LFE\([0-9][0-9]*\):/.Lfe\1:/' \
-    -e '/^\.LFB[0-9][0-9]*:/d' -e '/^[[:space:]]*\.cfi_/d' "$out" >"$out.old" &&
-  mv "$out.old" "$out"
-EOS
-chmod +x "$tmp/bin/oldcc"
+cp "$src/tests/old_layout_cc.sh" "$tmp/bin/oldcc" && chmod +x "$tmp/bin/oldcc"
 export REAL_CC="$real_cc"
 PATH=$tmp/bin:$PATH
 export PATH
