@@ -2,26 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "split_words.h"
+
 namespace {
 
-struct words {
-  std::vector<std::string> text;
-  std::vector<char*> ptrs;
-  explicit words(const std::string& line) {
-    std::istringstream in(line);
-    for (std::string w; in >> w;)
-      text.push_back(w);
-    for (std::string& w : text)
-      ptrs.push_back(w.data());
-  }
-};
-
 compile_line read(const std::string& line) {
-  words w(line);
+  split_words w(line);
   return read_compile(w.ptrs);
 }
 

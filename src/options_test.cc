@@ -2,32 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "split_words.h"
 
 namespace {
 
 // The words of a command line, split at spaces.
-struct words {
-  std::vector<std::string> text;
-  std::vector<char*> ptrs;
-  explicit words(const std::string& line) {
-    std::istringstream in(line);
-    for (std::string w; in >> w;)
-      text.push_back(w);
-    for (std::string& w : text)
-      ptrs.push_back(w.data());
-  }
-};
-
 std::string shown(const char* p) {
   return p ? p : "(none)";
 }
 
 // What a command line gives: the fields, or the error.
 std::string parse(const std::string& line, bool from_flags = false) {
-  words w(line);
+  split_words w(line);
   opslim_options o;
   std::string error;
   if (!parse_options(w.ptrs, o, error, from_flags))
