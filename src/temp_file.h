@@ -19,7 +19,8 @@ struct temp_file {
 };
 
 // Creates, exclusively, a temporary in the directory of path, named
-// .opslim-XXXXXX and suffix. At the commit it will get the permission bits
+// .opslim-XXXXXX and suffix; t stays where it is while the temporary is
+// pending, as the signal handler reads its name from it. At the commit it will get the permission bits
 // of path when that is a regular file, else those a shell's redirection
 // gives a new file (0666 less the umask). False with errno when it cannot
 // be made (EISDIR for a path that names a directory).
