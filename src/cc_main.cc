@@ -1,7 +1,9 @@
 // opslim-cc: a compiler launcher. A compile of C sources to objects runs as
 // a compile to a listing, opslim's filter and an assembly; any other
 // command runs as it is.
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <span>
 #include <string>
@@ -78,7 +80,10 @@ int main(int argc, char** argv) {
   std::string_view first = argv[1];
   if (first == "--help" || first == "--version") {
     out_put(std_out, first == "--help" ? USAGE : VERSION);
-    out_flush(std_out);
+    if (!out_try_flush(std_out)) {
+      write_stderr("opslim-cc: write error: " + std::string(strerror(errno)) + "\n");
+      return 1;
+    }
     return 0;
   }
   if (first.starts_with("-"))

@@ -210,6 +210,10 @@ EOS
 "$launcher" --version >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "opslim-cc --version" 0 ""
 [ "$(cat "$tmp/out")" = "opslim-cc $version" ] || fail "opslim-cc --version printed $(cat "$tmp/out")"
+if [ -w /dev/full ]; then
+  "$launcher" --version >/dev/full 2>"$tmp/err"; st=$?
+  expect "opslim-cc --version on a full disk" 1 "opslim-cc: write error: No space left on device"
+fi
 "$launcher" --help >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "opslim-cc --help" 0 ""
 grep -q '^Usage: opslim-cc COMPILER' "$tmp/out" || fail "opslim-cc --help shows no usage"
