@@ -1,20 +1,22 @@
-// opslim: copies a compiler's assembly listing to standard output and
-// rewrites the entry and exit of every handler whose symbol begins with op_.
-#include <cerrno>
-#include <fcntl.h>
+// opslim: copies a compiler's assembly listing to standard output, or to
+// the file -o names, and rewrites the entry and exit of every handler whose
+// symbol begins with op_.
+#include <cstring>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
-#include "filter.h"
+#include "filter_file.h"
+#include "io.h"
+#include "options.h"
 
 #ifndef OPSLIM_VERSION
 #error "OPSLIM_VERSION is set by the build from the project's version"
 #endif
 
 constexpr std::string_view USAGE =
-    "Usage: opslim [--report] [FILE | -]\n"
+    "Usage: opslim [--report] [-o FILE | --output=FILE] [--] [FILE | -]\n"
     "       opslim --help | --version\n"
     "\n"
     "Copies a 32-bit x86 assembly listing (AT&T syntax, as an older GCC writes\n"
@@ -22,12 +24,16 @@ constexpr std::string_view USAGE =
     "standard output. In every function whose global symbol begins with op_\n"
     "it drops #APP and #NO_APP, sinks early register pops into the exit,\n"
     "removes the save/restore pairs and merges the stack adjustment.\n"
-    "Any other lone argument is a file name, even -x; name a file called -,\n"
-    "--help, --version or --report as ./-name. With two or more arguments\n"
-    "standard input is read, and a note says that they were ignored.\n"
-    "  --report  after the listing, a line on standard error for each handler\n"
-    "            (FILE:LINE: op_N: what was done, or why it was left as read)\n"
-    "            and the totals\n"
+    "Options may stand before or after FILE; -- ends them, so that -- -x\n"
+    "reads the file -x. An unknown option or a second FILE is an error.\n"
+    "  -o, --output=FILE  write the listing to FILE, which is replaced only\n"
+    "                     when the whole listing is out; on any failure it\n"
+    "                     keeps what it held\n"
+    "  --report           after the listing, a line on standard error for\n"
+    "                     each handler (FILE:LINE: op_N: what was done, or\n"
+    "                     why it was left as read) and the totals\n"
+    "  --help             print this and exit\n"
+    "  --version          print the version and exit\n"
     "\n"
     "Warnings (the function is left as read, filtering goes on):\n"
     "  GCC failed to eliminate fp: .globl op_N   it sets up a frame pointer\n"
@@ -36,11 +42,10 @@ constexpr std::string_view USAGE =
     "Fatal (the output so far is written, then opslim aborts):\n"
     "  Corrupted assembly file!                  no .LfeN: end, or ret not last\n"
     "  Unknown register?!?                       a pop of no 32-bit register\n"
-    "Notes (status stays 0):\n"
-    "  opslim: note: N arguments ignored, ...    two or more arguments\n"
+    "Note (status stays 0):\n"
     "  opslim: note: no handler was rewritten: ...  a current GCC's listing\n"
-    "Errors (exit status 1):\n"
-    "  opslim: FILE: reason                      the input cannot be read\n"
+    "Errors (exit status 1; 2 for a wrong command line):\n"
+    "  opslim: FILE: reason                      FILE cannot be read or written\n"
     "  opslim: write error: reason               the output cannot be written\n"
     "\n"
     "The manual: man opslim (doc/opslim.1.in in the source tree).\n";
@@ -52,67 +57,23 @@ constexpr std::string_view VERSION = "opslim " OPSLIM_VERSION "\n";
   fail_memory();
 }
 
-// Writes out the buffered output; a write refused only when the output is
-// closed still counts as an error.
-static int finish() {
-  out_flush(std_out);
-  if (close(1) != 0 && errno != EBADF)
-    fail_write(errno);
-  return 0;
-}
-
 int main(int argc, char** argv) {
   std::set_new_handler(out_of_memory);
-  // --report is taken out before the arguments are counted.
-  bool report = false;
-  int n = 1;
-  for (int i = 1; i < argc; i++) {
-    if (std::string_view(argv[i]) == "--report")
-      report = true;
-    else
-      argv[n++] = argv[i];
+  opslim_options o;
+  std::string error;
+  if (!parse_options(std::span<char* const>(argv + 1, argv + argc), o, error)) {
+    // Nothing is read and nothing written but the message.
+    write_stderr("opslim: " + error + "\n" + std::string(TRY_HELP));
+    return 2;
   }
-  argc = n;
-  // Only a lone argument means anything; any other lone argument, even one
-  // that begins with -, names the input file.
-  std::string_view arg = argc == 2 ? argv[1] : "";
-  if (argc == 2 && arg == "--help") {
-    out_put(std_out, USAGE);
-    return finish();
+  if (o.help || o.version) {
+    out_put(std_out, o.help ? USAGE : VERSION);
+    return output_close();
   }
-  if (argc == 2 && arg == "--version") {
-    out_put(std_out, VERSION);
-    return finish();
-  }
-  if (argc > 2) {
-    // The rule stays, but the user learns why the named files went unread.
-    write_stderr("opslim: note: " + std::to_string(argc - 1) +
-                 " arguments ignored, standard input read; give one file\n");
-  }
-  input_reader in;
-  listing_report rep;
-  // The input as the messages name it, and as compilers name it in the
-  // report's FILE:LINE: form.
-  const char* file = "<stdin>";
-  if (argc == 2 && arg != "-") {
-    int fd = open(argv[1], O_RDONLY);
-    if (fd < 0)
-      fail_read(argv[1], errno);
-    reader_open(in, fd, argv[1]);
-    file = argv[1];
-  } else {
-    reader_open(in, 0, "standard input");
-  }
-  filter_summary seen =
-      run_filter(in, std_out, report ? &rep : nullptr, file);
-  reader_close(in);
-  // The listing goes out first, then what is said about it.
-  out_flush(std_out);
-  if (!seen.any_block && seen.current_layout)
-    write_stderr(current_layout_note(file));
-  if (report) {
-    append_totals(rep);
-    write_stderr(out_text(rep.text));
-  }
-  return finish();
+  filter_job job;
+  if (o.input && strcmp(o.input, "-") != 0)
+    job.input = o.input;
+  job.output = o.output;
+  job.report = o.report;
+  return filter_file(job);
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
-# cmake --install into a staging directory puts exactly the program, its
-# manual page, LICENSE and NEWS, the CMake package and the make rules where
-# GNUInstallDirs says; the installed program runs, and find_package finds the package.
+# cmake --install into a staging directory puts exactly the program and the
+# launcher, their manual pages, LICENSE and NEWS, the CMake package and the
+# make rules where GNUInstallDirs says; the installed programs run, and
+# find_package finds the package.
 # Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
 cmake=$1
 build=$2
@@ -14,24 +15,28 @@ failed=0
 DESTDIR="$tmp/stage" "$cmake" --install "$build" --prefix /opt/opslim >"$tmp/log" 2>&1 ||
   { cat "$tmp/log"; exit 1; }
 root=$tmp/stage/opt/opslim
-(cd "$root" && find . -type f | sort) >"$tmp/files"
+(cd "$root" && find . -type f | LC_ALL=C sort) >"$tmp/files"
 cat >"$tmp/want" <<'EOS'
 ./bin/opslim
+./bin/opslim-cc
 ./lib/cmake/opslim/opslim-filter.cmake
 ./lib/cmake/opslim/opslimConfig.cmake
 ./lib/cmake/opslim/opslimConfigVersion.cmake
 ./share/doc/opslim/LICENSE
 ./share/doc/opslim/NEWS
+./share/man/man1/opslim-cc.1
 ./share/man/man1/opslim.1
 ./share/opslim/opslim.mk
 EOS
 cmp -s "$tmp/files" "$tmp/want" || { echo "installed files:"; cat "$tmp/files"; failed=1; }
 
-[ -x "$root/bin/opslim" ] || { echo "bin/opslim is not executable"; failed=1; }
-[ "$("$root/bin/opslim" --version)" = "opslim $version" ] ||
-  { echo "the installed program does not print its version"; failed=1; }
-cmp -s "$root/share/man/man1/opslim.1" "$build/opslim.1" ||
-  { echo "the installed manual page differs from the built one"; failed=1; }
+for prog in opslim opslim-cc; do
+  [ -x "$root/bin/$prog" ] || { echo "bin/$prog is not executable"; failed=1; }
+  [ "$("$root/bin/$prog" --version)" = "$prog $version" ] ||
+    { echo "the installed $prog does not print its version"; failed=1; }
+  cmp -s "$root/share/man/man1/$prog.1" "$build/$prog.1" ||
+    { echo "the installed manual page of $prog differs from the built one"; failed=1; }
+done
 cmp -s "$root/share/opslim/opslim.mk" "$src/cmake/opslim.mk" ||
   { echo "the installed make rules differ from cmake/opslim.mk"; failed=1; }
 for f in LICENSE NEWS; do

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The options: a lone -, --help and --version, and how file names that begin
-# with - are reached.
+# with - are reached. The refusals are cli_test.sh's.
 bin=$1
 version=$2
 tmp=$(mktemp -d) || exit 1
@@ -20,21 +20,30 @@ printf '.globl op_1\nop_1:\n\tmovl $1,%%ebx\n\tret\n.Lfe1:\n' >"$tmp/want"
 expect "lone -" 0 ""
 filtered "lone -"
 
-# Any other lone argument names a file, even one that begins with -; the
-# names of the options are reached as ./NAME.
-for name in -in.s ./-in.s ./--help ./--version ./-; do
-  cp "$tmp/in.s" "$tmp/$name"
-  (cd "$tmp" && "$bin" "$name" </dev/null >"$tmp/out" 2>"$tmp/err"); st=$?
-  expect "file $name" 0 ""
-  filtered "file $name"
+# A file whose name begins with - is reached after -- or as ./NAME; so are
+# those named like the options. Options may follow the file.
+for words in "-- -in.s" "./-in.s" "-- --help" "./--help" "./--version" "./-" "-- ./-" \
+    "--report -- -in.s"; do
+  for name in -in.s --help --version -; do cp "$tmp/in.s" "$tmp/$name"; done
+  (cd "$tmp" && "$bin" $words </dev/null >"$tmp/out" 2>"$tmp/err"); st=$?
+  case $words in
+    --report*) expect "file: $words" 0 "-in.s:1: op_1: 0 pops moved, 1 pair removed, stack not merged: 2 instructions fewer
+opslim: 1 handler, 1 shorter, 0 changed, 0 left as read; 2 instructions fewer" ;;
+    *) expect "file: $words" 0 "" ;;
+  esac
+  filtered "file: $words"
 done
-(cd "$tmp" && "$bin" -x </dev/null >"$tmp/out" 2>"$tmp/err"); st=$?
-expect "file -x" 1 "opslim: -x: No such file or directory"
 
-# Options are arguments like any other: with two, standard input is read.
+# --help and --version act where they stand: the words after them are not
+# read, those before them are.
 "$bin" --help --version <"$tmp/in.s" >"$tmp/out" 2>"$tmp/err"; st=$?
-expect "two options" 0 "opslim: note: 2 arguments ignored, standard input read; give one file"
-filtered "two options"
+expect "--help --version" 0 ""
+grep -q '^Usage: opslim' "$tmp/out" || { echo "--help --version: no usage"; failed=1; }
+"$bin" --version --bogus >"$tmp/out" 2>"$tmp/err"; st=$?
+expect "--version --bogus" 0 ""
+"$bin" --bogus --version >"$tmp/out" 2>"$tmp/err"; st=$?
+expect "--bogus --version" 2 "opslim: unrecognized option '--bogus'
+Try 'opslim --help' for more information."
 
 "$bin" --version </dev/null >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "--version" 0 ""
@@ -45,7 +54,8 @@ expect "--version" 0 ""
 # and fits a terminal.
 "$bin" --help </dev/null >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "--help" 0 ""
-for text in "Usage: opslim [--report] [FILE | -]" "opslim --help | --version" \
+for text in "Usage: opslim [--report] [-o FILE | --output=FILE] [--] [FILE | -]" \
+    "opslim --help | --version" "-o, --output=FILE" "--report" \
     "GCC failed to eliminate fp: .globl op_N" "Stack adjustment not matching." \
     "Not adjusting the stack pointer." "Corrupted assembly file!" \
     "Unknown register?!?" "opslim: FILE: reason" "opslim: write error: reason" \

@@ -17,7 +17,7 @@ printf '.globl op_1\nop_1:\n\tmovl $1,%%ebx\n\tret\n.Lfe1:\n' >"$tmp/want"
 line="op_1: 0 pops moved, 1 pair removed, stack not merged: 2 instructions fewer"
 totals="opslim: 1 handler, 1 shorter, 0 changed, 0 left as read; 2 instructions fewer"
 
-# The option is taken out before the arguments are counted.
+# The option may stand before or after the file.
 "$bin" --report "$tmp/in.s" >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "--report FILE" 0 "$tmp/in.s:1: $line
 $totals"
@@ -31,11 +31,6 @@ $totals"
 "$bin" --report - <"$tmp/in.s" >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "--report -" 0 "<stdin>:1: $line
 $totals"
-"$bin" --report "$tmp/in.s" "$tmp/in.s" <"$tmp/in.s" >"$tmp/out" 2>"$tmp/err"; st=$?
-expect "--report and two arguments" 0 "opslim: note: 2 arguments ignored, standard input read; give one file
-<stdin>:1: $line
-$totals"
-cmp -s "$tmp/out" "$tmp/want" || { echo "--report and two arguments: output differs"; failed=1; }
 # A file of that name is reached as ./--report.
 cp "$tmp/in.s" "$tmp/--report"
 (cd "$tmp" && "$bin" ./--report >"$tmp/out" 2>"$tmp/err"); st=$?
