@@ -292,13 +292,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size <= TIMED_SIZE && took > TIME_LIMIT)
     finding("an input of at most 64 KiB took more than a second");
 
-  // A read that failed ends the filter with the read error, unless a
-  // fatal ending came first, which the reference decides below.
+  // A failed read ends the filter with the read error. A fatal ending in
+  // the part read before it comes first, and then no read fails: the
+  // reference holds the filter to that below.
   bool failed = fuzz_in.failed_at != NO_FAILURE;
   if (failure && (!failed || failure->err != EIO || failure->name != "fuzz"))
     finding("a read error was reported that did not happen");
-  if (failed && !failure && !fatal)
-    finding("a failed read was not reported");
+  if (failed && !failure)
+    finding("a failed read did not end the filter with the read error");
   std::string_view listing =
       failed ? failed_part(input, fuzz_in.failed_at, got) : input;
 
