@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs every golden input and example once through the fuzz target's
-# checks, each with a few buffer and read sizes.
+# checks, each with a few buffer and read sizes, and with reads that fail
+# part way and at the end.
 # Usage: cases.sh FUZZER SOURCE_DIR WORKDIR
 fuzzer=$1
 src=$2

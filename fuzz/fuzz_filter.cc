@@ -3,11 +3,13 @@
 // failed check is a finding: it is reported and the process aborts, so
 // that libFuzzer keeps the input.
 //
-// The first four bytes of a case are not listing: they choose the size the
+// The first five bytes of a case are not listing: they choose the size the
 // input buffer starts at and the sizes of the reads (1 to 64 bytes, or the
-// program's own), and the line scanner, so that the reader moves and grows
-// its buffer at every offset of small inputs. The output must be the one
-// the plain reference filter gives.
+// program's own), the line scanner, and a read from which on every read
+// fails, or none, so that the reader moves and grows its buffer, and fails,
+// at every offset of small inputs. The output must be the one the plain
+// reference filter gives; after a failed read, that of the part read whole
+// before it.
 //
 // The checks work out the listing's structure afresh, without the filter's
 // own matchers: which lines open a block, where each block ends, which
@@ -15,6 +17,7 @@
 // reprint pops, pushes and stack adjustments.
 #include <sanitizer/common_interface_defs.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +44,14 @@ constexpr auto TIME_LIMIT = std::chrono::seconds(1);
 
 // Inputs up to this size are compared with the reference filter.
 constexpr size_t REFERENCE_SIZE = 16 * 1024;
+
+// The bytes before the listing.
+constexpr size_t HEADER = 5;
+
+// A line outside blocks that a failed read cuts after at least this many
+// bytes may have gone out in part, at least this much of it: the filter
+// holds no more of a line back.
+constexpr size_t LONG_LINE = 64 * 1024;
 
 [[noreturn]] void finding(const char* what) {
   // The sanitizer's report channel still reaches the log when libFuzzer
@@ -178,6 +189,8 @@ void check_block(const std::vector<std::string_view>& lines, const piece& p,
 
 // Walks the output along the input's pieces. After a fatal diagnostic the
 // output must stop just before the opening line of the block concerned.
+// input is the part of the listing that the output is of: all of it, or
+// what a failed read left whole.
 void check_output(std::string_view input, std::string_view output,
                   const std::optional<std::string>& fatal) {
   if (!output.empty() && output.back() != '\n')
@@ -214,26 +227,60 @@ size_t chosen_size(uint8_t b) {
   return b >= 0xf0 ? IN_CHUNK : 1 + b % 64;
 }
 
+// Below 0xa0 no read fails, in most cases; from there on every read fails
+// from the (b - 0x9f)-th on, 1 to 96: with reads of one byte that is every
+// offset up to 95, and with two read sizes by turns most offsets up to a
+// few KiB.
+size_t chosen_failing_read(uint8_t b) {
+  return b < 0xa0 ? 0 : b - 0x9fu;
+}
+
+// The part of the input that the output of a run whose read failed after
+// at bytes must be the filtering of, and that output as it is checked.
+// It is what the failed read left whole, unless the output ends inside a
+// line: then that line must be one that the failure cut long, of which
+// the output holds at least LONG_LINE bytes. The part then ends there,
+// and the output as checked with the line feed that the filter gives a
+// last line without one.
+std::string_view failed_part(std::string_view input, size_t at,
+                             std::string& output) {
+  if (output.empty() || output.back() == '\n')
+    return reference_whole_part(input, at);
+  size_t lf = input.substr(0, at).rfind('\n');
+  size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+  size_t part = output.size() - (output.rfind('\n') + 1);  // npos + 1 is 0
+  if (part < LONG_LINE || part > at - start)
+    finding("after a failed read the output ends inside a line it did not cut long");
+  output += '\n';
+  return input.substr(0, start + part);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 4)
+  if (size < HEADER)
     return 0;
-  std::string_view input(reinterpret_cast<const char*>(data) + 4, size - 4);
+  std::string_view input(reinterpret_cast<const char*>(data) + HEADER,
+                         size - HEADER);
   fuzz_in = fuzz_input{};
   fuzz_in.data = input;
   fuzz_in.sizes[0] = chosen_size(data[1]);
   fuzz_in.sizes[1] = chosen_size(data[2]);
+  fuzz_in.failing_read = chosen_failing_read(data[4]);
   scan_use(data[3] % 3);
   input_reader in;
   reader_open(in, FUZZ_FD, "fuzz", chosen_size(data[0]), IN_CHUNK);
   out_buf out;  // fd -1: the output stays in out.data
+  filter_summary seen;
   std::optional<std::string> fatal;
+  std::optional<read_failure> failure;
   auto start = std::chrono::steady_clock::now();
   try {
-    run_filter(in, out);
+    seen = run_filter(in, out);
   } catch (const fatal_exit& f) {
     fatal = f.msg;
+  } catch (const read_failure& f) {
+    failure = f;
   }
   auto took = std::chrono::steady_clock::now() - start;
   reader_close(in);
@@ -245,25 +292,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size <= TIMED_SIZE && took > TIME_LIMIT)
     finding("an input of at most 64 KiB took more than a second");
 
+  // A failed read ends the filter with the read error. A fatal ending in
+  // the part read before it comes first, and then no read fails: the
+  // reference holds the filter to that below.
+  bool failed = fuzz_in.failed_at != NO_FAILURE;
+  if (failure && (!failed || failure->err != EIO || failure->name != "fuzz"))
+    finding("a read error was reported that did not happen");
+  if (failed && !failure)
+    finding("a failed read did not end the filter with the read error");
+  std::string_view listing =
+      failed ? failed_part(input, fuzz_in.failed_at, got) : input;
+
   // Without any line that opens a block, the listing comes out as it went
   // in, with a line feed after a last line that had none.
   bool any_block = false;
-  for (std::string_view line : split_lines(input))
+  for (std::string_view line : split_lines(listing))
     any_block = any_block || opens_block(line);
   if (!any_block) {
-    std::string want(input);
+    std::string want(listing);
     if (!want.empty() && want.back() != '\n')
       want += '\n';
     if (fatal || got != want)
       finding("a listing without blocks was not copied byte for byte");
   }
 
-  check_output(input, got, fatal);
+  check_output(listing, got, fatal);
+
+  // The note on a current GCC's listing, after a listing read to its end.
+  // A fatal ending or a failed read ends the program before it, which the
+  // checks above and the reference's hold to the input.
+  if (!failed && !fatal &&
+      (!seen.any_block && seen.current_layout) != reference_note(input))
+    finding("the note on a current GCC's listing is given when it is not due, or not when it is");
 
   // The reference rescans for every pop, which a large listing of many
   // pops makes slow; the unit tests hold large listings to it.
   if (input.size() <= REFERENCE_SIZE) {
-    reference_result want = reference_filter(input);
+    reference_result want = reference_filter(listing);
     if (got != want.out || fatal != want.fatal)
       finding("the output differs from the reference filter's");
   }

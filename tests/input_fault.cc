@@ -1,4 +1,4 @@
-// The unit tests' read of the input and its ending; see input_fault.h.
+// The unit tests' read of the input; see input_fault.h.
 #include "input_fault.h"
 
 #include <unistd.h>
@@ -24,8 +24,4 @@ ssize_t input_read(int fd, char* p, size_t n) {
   memcpy(p, t.data.data() + t.at, n);
   t.at += n;
   return static_cast<ssize_t>(n);
-}
-
-void fail_read(const char* name, int err) {
-  throw read_failure{name, err};
 }

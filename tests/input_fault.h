@@ -1,13 +1,11 @@
 // The unit tests' read of the input: the bytes of a test input in memory,
 // handed out in the reader's sizes, with a read that fails with EIO once a
-// given number of bytes has been handed out; and the failed read's ending,
-// which throws, so that the test goes on. Any other descriptor is read as
-// usual.
+// given number of bytes has been handed out (its ending throws, see
+// fatal_throw.h). Any other descriptor is read as usual.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 constexpr int TEST_FD = 1001;  // no real descriptor is this high here
@@ -20,9 +18,3 @@ struct test_input {
 };
 
 extern test_input test_in;
-
-// What the failed read's ending throws.
-struct read_failure {
-  std::string name;
-  int err;
-};

@@ -267,3 +267,42 @@ reference_result reference_filter(std::string_view input) {
   }
   return r;
 }
+
+bool reference_note(std::string_view input) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  bool current = false;
+  for (std::string_view line : split_lines(input)) {
+    if (ws_compare(line, ".globl op_", 10) == 0)
+      return false;  // the first such line opens a block
+    if (line.empty() || line[0] != '\t')
+      continue;
+    size_t i = 1;
+    while (i < line.size() && blank(line[i]))
+      i++;
+    if (line.substr(i, 6) != ".globl")
+      continue;
+    size_t j = i + 6;
+    while (j < line.size() && blank(line[j]))
+      j++;
+    current = current || (j > i + 6 && line.substr(j, 3) == "op_");
+  }
+  return current;
+}
+
+std::string_view reference_whole_part(std::string_view input, size_t at) {
+  size_t lf = input.substr(0, at).rfind('\n');
+  std::string_view cut = lf == std::string_view::npos ? "" : input.substr(0, lf + 1);
+  size_t open = std::string_view::npos;  // where the open block starts
+  for (size_t i = 0; i < cut.size();) {
+    size_t end = cut.find('\n', i);
+    std::string_view line = cut.substr(i, end - i);
+    if (open == std::string_view::npos) {
+      if (ws_compare(line, ".globl op_", 10) == 0)
+        open = i;
+    } else if (line.substr(0, 4) == ".Lfe") {
+      open = std::string_view::npos;
+    }
+    i = end + 1;
+  }
+  return cut.substr(0, open);
+}
