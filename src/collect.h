@@ -7,7 +7,7 @@
 
 #include "io.h"
 #include "line_cursor.h"
-#include "lines.h"
+#include "line_kind.h"
 
 // What collecting a block found.
 struct block_facts {

@@ -8,7 +8,6 @@
 #include "collect.h"
 #include "fatal.h"
 #include "line_cursor.h"
-#include "lines.h"
 #include "print.h"
 #include "rewriter.h"
 

@@ -13,7 +13,7 @@
 
 #include "fatal_throw.h"
 #include "input_fault.h"
-#include "lines.h"
+#include "line_kind.h"
 #include "reference_filter.h"
 #include "scan.h"
 

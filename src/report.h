@@ -9,7 +9,7 @@
 
 #include "collect.h"
 #include "io.h"
-#include "lines.h"
+#include "line_kind.h"
 #include "rewriter.h"
 
 // The lines are held, to be written after the listing, in a buffer that

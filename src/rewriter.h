@@ -3,7 +3,7 @@
 // save/restore pairs.
 #pragma once
 
-#include "lines.h"
+#include "line_kind.h"
 
 #include <string_view>
 

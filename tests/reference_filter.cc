@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "lines.h"
+#include "line_kind.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lines.h"
+#include "line_kind.h"
 
 struct test_block {
   std::string text;              // the lines, each with its line feed,

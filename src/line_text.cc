@@ -1,12 +1,7 @@
-// The line records and the text tests that are not inline.
-#include "lines.h"
-
-#include <cstdlib>
-#include <cstring>
+// The text tests that are not inline.
+#include "line_text.h"
 
 #include "fatal.h"
-#include "io.h"
-#include "scan.h"
 
 int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
   size_t cur = 0;
@@ -53,42 +48,6 @@ std::optional<std::string_view> match_rest(std::string_view s,
   if (same < n && (!is_space(s[same]) || ws_compare(s, pattern, n) != 0))
     return std::nullopt;
   return s.substr(n);
-}
-
-bool is_wide_frame_setup(std::string_view s) {
-  return ws_compare(s, "movl %esp,%ebp", 14) == 0;
-}
-
-record_array records_grown(record_array a) {
-  size_t cap = a.cap ? a.cap * 2 : 1024;
-  if (cap >= NO_LINE)
-    fail_memory();  // links could not name them
-  void* p = realloc(a.data, cap * sizeof(line_node));
-  if (!p)
-    fail_memory();
-  a.data = static_cast<line_node*>(p);
-  a.cap = cap;
-  return a;
-}
-
-void records_free(record_array& a) {
-  free(a.data);
-  a = record_array{};
-}
-
-void record_move_after(func_block& b, uint32_t n, uint32_t where) {
-  line_node* l = b.lines;
-  line_node& x = l[n];
-  // The records around both places no longer follow each other as read.
-  record_edge(x);
-  record_edge(l[x.prev]);
-  record_edge(l[where]);
-  l[x.prev].next = x.next;
-  l[x.next].prev = x.prev;
-  x.prev = where;
-  x.next = l[where].next;
-  l[l[where].next].prev = n;
-  l[where].next = n;
 }
 
 const std::string_view* byte_halves(std::string_view reg) {

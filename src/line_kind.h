@@ -1,22 +1,14 @@
-// The line records of a function block, the functions that make and
-// change them, and every text test a decision about a line rests on.
+// What a line of a block is: the texts that decide it, the kinds they
+// give, and the fast ways to tell them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
-#include "scan.h"
-
-// How the printer writes a record.
-enum : int {
-  LINE_KEEP = 0,  // the text as read
-  LINE_DROP = 1,  // nothing
-  LINE_ADDL = 2,  // the stack release, with the block's merged amount
-  LINE_SUBL = 3,  // the stack reservation, with the block's merged amount
-};
+#include "line_text.h"
+#include "record.h"
 
 // What a line is to the rewriter, decided once, when the line is recorded:
 // the pattern it matches past its leading whitespace.
@@ -34,180 +26,6 @@ enum : int {
 // A marker line, "#APP" or "#NO_APP" alone on its line: dropped inside a
 // block, never recorded.
 constexpr int LINE_IS_MARKER = -1;
-
-// What the rewriter asks of a line's whole text, found in one pass the
-// first time it asks.
-enum : unsigned {
-  TEXT_KNOWN = 1,  // the other bits are set
-  TEXT_STOP = 2,   // holds ".L", "esp" or "call": no pop crosses it
-  TEXT_ESP = 4,    // holds "esp"
-};
-
-constexpr uint32_t NO_LINE = UINT32_MAX;
-
-// Where a line starts in its block fits in 48 bits; no block reaches
-// further.
-constexpr uint64_t START_MASK = (uint64_t{1} << 48) - 1;
-
-// One record of a block: a view of a line in the block's bytes, which are
-// held once, in the input buffer, or of a run of lines that no rule of
-// the rewriter acts on. A few words, so that a block of millions of lines
-// costs little more than its text.
-//
-// Every line the rewriter acts on (a pattern of INSN_, a frame-pointer
-// set-up) and the block's first line are records of their own. The other
-// lines between them, up to a marker, make one record of INSN_OTHER: the
-// rewriter reads those only by substring tests that hold no line feed, so
-// that a pop crosses the whole run or none of it, as it would cross each
-// of its lines or stop at one.
-struct line_node {
-  uint32_t next = NO_LINE;  // the following record, NO_LINE after the last
-  uint32_t prev = NO_LINE;  // the preceding record, NO_LINE before the first
-  uint64_t kind : 4;        // LINE_*, LINE_KEEP when recorded
-  uint64_t insn : 4;        // INSN_*
-  uint64_t text_bits : 7;   // TEXT_*, 0 until asked
-  uint64_t edge : 1;        // see record_edge
-  uint64_t start : 48;      // from the block's first byte
-  uint64_t size;            // without the last line feed
-};
-
-// One function block, from its ".globl op_" line to the line before ".Lfe".
-struct func_block {
-  uint32_t first = NO_LINE;
-  uint32_t last = NO_LINE;
-  int stack_adjust = 0;         // bytes; printed only when not 0
-  const char* text = nullptr;   // the block's bytes, every line with its
-                                // line feed; valid until it is printed
-  line_node* lines = nullptr;   // the records, in the order read
-};
-
-inline std::string_view text_of(const func_block& b, const line_node& n) {
-  return std::string_view(b.text + n.start, n.size);
-}
-
-// The records of the block in hand, in the order read. Large arrays grow
-// in place (the C library remaps them), so that a block of millions of
-// lines needs no second copy of its records.
-struct record_array {
-  line_node* data = nullptr;
-  size_t size = 0;
-  size_t cap = 0;
-};
-
-// The array with room for more records. It is passed by value, so that a
-// loop may keep its array in registers.
-record_array records_grown(record_array a);
-void records_free(record_array& a);
-
-// Edges: a record is an edge where the printer cannot take the records
-// after it as they were read, because the rewriter changed or moved it,
-// or a line that was not recorded follows it. Between edges, records
-// stand in the order read, are kept, and their text is one run of the
-// block's bytes. The last record is always an edge. Only the functions
-// below set the flag.
-inline void record_edge(line_node& n) {
-  n.edge = 1;
-}
-
-// Appends the record of a line of size bytes at start (from the block's
-// first byte), decoded as insn, linked after the last one.
-inline void records_append(record_array& a, int insn, size_t start,
-                           size_t size) {
-  if (a.size == a.cap)
-    a = records_grown(a);
-  line_node& n = a.data[a.size];
-  n.next = static_cast<uint32_t>(a.size + 1);
-  n.prev = static_cast<uint32_t>(a.size - 1);  // NO_LINE for the first
-  n.kind = LINE_KEEP;
-  n.insn = static_cast<unsigned>(insn) & 0xf;
-  n.text_bits = 0;
-  n.edge = 0;
-  n.start = start & START_MASK;
-  n.size = size;
-  a.size++;
-}
-
-// A line that is not recorded (a marker) follows the last record, so the
-// text of the records around it is not one run.
-inline void records_gap(record_array& a) {
-  record_edge(a.data[a.size - 1]);  // the opening line is always first
-}
-
-// The block is complete: its last record ends the list.
-inline void records_close(record_array& a) {
-  a.data[a.size - 1].next = NO_LINE;
-  record_edge(a.data[a.size - 1]);
-}
-
-// Sets how record i is printed.
-inline void record_set_kind(func_block& b, uint32_t i, int kind) {
-  b.lines[i].kind = static_cast<unsigned>(kind) & 0xf;
-  record_edge(b.lines[i]);
-}
-
-// Unlinks record n and links it in directly after where.
-void record_move_after(func_block& b, uint32_t n, uint32_t where);
-
-// Whether a record of kind is printed in a block whose merged amount is
-// stack_adjust: the reservation and release print only with an amount.
-inline bool record_prints(int kind, int stack_adjust) {
-  return kind == LINE_KEEP ||
-         ((kind == LINE_ADDL || kind == LINE_SUBL) && stack_adjust != 0);
-}
-
-// Tab, line feed, vertical tab, form feed, carriage return and space.
-constexpr bool is_space(unsigned char c) {
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-inline bool contains(std::string_view text, std::string_view needle) {
-  return text.find(needle) != std::string_view::npos;
-}
-
-// Compares the first n positions of text against pattern, a whitespace run
-// in the text standing for one in the pattern. 0 on a match, -1 otherwise.
-int ws_compare(std::string_view text, std::string_view pattern, size_t n);
-
-// match_text on s, a text past its leading whitespace whose first byte is
-// the pattern's.
-std::optional<std::string_view> match_rest(std::string_view s,
-                                           std::string_view pattern);
-
-// The text past its leading whitespace.
-inline std::string_view skip_space(std::string_view text) {
-  size_t lead = 0;
-  while (lead < text.size() && is_space(text[lead]))
-    lead++;
-  return text.substr(lead);
-}
-
-// The rest of the text after pattern when the text, past its leading
-// whitespace, matches it; nothing otherwise. The view points into the text.
-// Most lines differ from the pattern in their first byte past the
-// whitespace, which is tested here.
-inline std::optional<std::string_view> match_text(std::string_view text,
-                                                  std::string_view pattern) {
-  std::string_view s = skip_space(text);
-  if (pattern.empty())
-    return s;
-  if (s.empty() || s[0] != pattern[0])
-    return std::nullopt;
-  return match_rest(s, pattern);
-}
-
-// The four bytes at p as one word, in the order they stand.
-inline uint32_t word4(const char* p) {
-  uint32_t w;
-  memcpy(&w, p, 4);
-  return w;
-}
-
-constexpr uint32_t WORD(const char (&s)[5]) {
-  return static_cast<uint32_t>(static_cast<unsigned char>(s[0])) |
-         static_cast<uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
-         static_cast<uint32_t>(static_cast<unsigned char>(s[2])) << 16 |
-         static_cast<uint32_t>(static_cast<unsigned char>(s[3])) << 24;
-}
 
 // Whether s holds the four-byte word w at its start, then after skip more
 // bytes a whitespace byte, then mark or whitespace: the patterns "popl %",
@@ -460,34 +278,3 @@ inline std::string_view operand_of(const func_block& b, const line_node& n) {
   return skip_space(text_of(b, n)).substr(insn_pattern(n.insn).size());
 }
 
-// TEXT_ bits of the record, found in one pass over its text on first use.
-inline unsigned text_bits(const func_block& b, line_node& n) {
-  static_assert(unsigned{TEXT_STOP} == unsigned{STOPS_ANY} &&
-                unsigned{TEXT_ESP} == unsigned{STOPS_ESP});
-  if (!(n.text_bits & TEXT_KNOWN)) {
-    unsigned bits = TEXT_KNOWN | find_stops(b.text + n.start, n.size);
-    n.text_bits = bits & 0x7f;
-  }
-  return n.text_bits;
-}
-
-// The handler's name on its opening ".globl op_" line: the word after
-// ".globl".
-inline std::string_view handler_name(std::string_view opening) {
-  std::string_view name = skip_space(opening.substr(6));
-  for (size_t i = 0; i < name.size(); i++)
-    if (is_space(name[i]))
-      return name.substr(0, i);
-  return name;
-}
-
-// The names of the two 8-bit halves of reg ("%bl", "%bh" for "ebx"), or
-// nothing for a register that has none.
-const std::string_view* byte_halves(std::string_view reg);
-
-// Whether the text mentions the 32-bit register reg (for instance "ebx"),
-// or its 16- or 8-bit parts. Aborts when reg does not start with 'e'.
-bool reg_referenced(std::string_view text, std::string_view reg);
-
-// The listing is not what the compiler writes: report it and abort.
-[[noreturn]] void fail_corrupted();

@@ -1,0 +1,107 @@
+// The tests on a line's text that every decision rests on: the whitespace
+// rule, the substring and register tests, and what a record's text holds
+// of the texts that stop a pop, found once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "record.h"
+#include "scan.h"
+
+// What the rewriter asks of a line's whole text, found in one pass the
+// first time it asks.
+enum : unsigned {
+  TEXT_KNOWN = 1,  // the other bits are set
+  TEXT_STOP = 2,   // holds ".L", "esp" or "call": no pop crosses it
+  TEXT_ESP = 4,    // holds "esp"
+};
+
+// Tab, line feed, vertical tab, form feed, carriage return and space.
+constexpr bool is_space(unsigned char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+inline bool contains(std::string_view text, std::string_view needle) {
+  return text.find(needle) != std::string_view::npos;
+}
+
+// Compares the first n positions of text against pattern, a whitespace run
+// in the text standing for one in the pattern. 0 on a match, -1 otherwise.
+int ws_compare(std::string_view text, std::string_view pattern, size_t n);
+
+// match_text on s, a text past its leading whitespace whose first byte is
+// the pattern's.
+std::optional<std::string_view> match_rest(std::string_view s,
+                                           std::string_view pattern);
+
+// The text past its leading whitespace.
+inline std::string_view skip_space(std::string_view text) {
+  size_t lead = 0;
+  while (lead < text.size() && is_space(text[lead]))
+    lead++;
+  return text.substr(lead);
+}
+
+// The rest of the text after pattern when the text, past its leading
+// whitespace, matches it; nothing otherwise. The view points into the text.
+// Most lines differ from the pattern in their first byte past the
+// whitespace, which is tested here.
+inline std::optional<std::string_view> match_text(std::string_view text,
+                                                  std::string_view pattern) {
+  std::string_view s = skip_space(text);
+  if (pattern.empty())
+    return s;
+  if (s.empty() || s[0] != pattern[0])
+    return std::nullopt;
+  return match_rest(s, pattern);
+}
+
+// The four bytes at p as one word, in the order they stand.
+inline uint32_t word4(const char* p) {
+  uint32_t w;
+  memcpy(&w, p, 4);
+  return w;
+}
+
+constexpr uint32_t WORD(const char (&s)[5]) {
+  return static_cast<uint32_t>(static_cast<unsigned char>(s[0])) |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[2])) << 16 |
+         static_cast<uint32_t>(static_cast<unsigned char>(s[3])) << 24;
+}
+
+// TEXT_ bits of the record, found in one pass over its text on first use.
+inline unsigned text_bits(const func_block& b, line_node& n) {
+  static_assert(unsigned{TEXT_STOP} == unsigned{STOPS_ANY} &&
+                unsigned{TEXT_ESP} == unsigned{STOPS_ESP});
+  if (!(n.text_bits & TEXT_KNOWN)) {
+    unsigned bits = TEXT_KNOWN | find_stops(b.text + n.start, n.size);
+    n.text_bits = bits & 0x7f;
+  }
+  return n.text_bits;
+}
+
+// The handler's name on its opening ".globl op_" line: the word after
+// ".globl".
+inline std::string_view handler_name(std::string_view opening) {
+  std::string_view name = skip_space(opening.substr(6));
+  for (size_t i = 0; i < name.size(); i++)
+    if (is_space(name[i]))
+      return name.substr(0, i);
+  return name;
+}
+
+// The names of the two 8-bit halves of reg ("%bl", "%bh" for "ebx"), or
+// nothing for a register that has none.
+const std::string_view* byte_halves(std::string_view reg);
+
+// Whether the text mentions the 32-bit register reg (for instance "ebx"),
+// or its 16- or 8-bit parts. Aborts when reg does not start with 'e'.
+bool reg_referenced(std::string_view text, std::string_view reg);
+
+// The listing is not what the compiler writes: report it and abort.
+[[noreturn]] void fail_corrupted();
