@@ -29,7 +29,7 @@ struct filter_state {
   char last = '\n';  // the last byte copied out
 };
 
-// ws_compare of the line's first bytes (cut at its line feed) against
+// ws_matches of the line's first bytes (cut at its line feed) against
 // ".globl op_" over its 10 positions; match_rest gives the same answer.
 bool opens_block(const char* p, size_t have) {
   // Most lines that begin with a dot are labels and other directives.
@@ -142,7 +142,6 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   block_facts facts = collect_block(in, st.cur, st.records);
   hold_close_line(in, st.cur, facts.close);
   func_block block;
-  block.first = 0;
   block.last = static_cast<uint32_t>(st.records.size - 1);
   block.text = reader_data(in);
   block.lines = st.records.data;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "io.h"
+#include "line_kind.h"
 #include "report.h"
 
 // What the filter saw of the listing as a whole.

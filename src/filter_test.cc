@@ -211,7 +211,7 @@ std::string random_handler(std::mt19937& rng) {
   auto pick = [&](int percent) {
     return static_cast<int>(rng() % 100) < percent;
   };
-  // Openings with the gaps ws_compare allows, and two that open nothing.
+  // Openings with the gaps ws_matches allows, and two that open nothing.
   static const char* const OPEN[] = {
       ".globl op_1",  ".globl op_1",  ".globl op_1",   ".globl\top_1",
       ".globl  opX1", " .globl op_1", ".globlop_1",
@@ -351,7 +351,7 @@ std::string_view whole_before(std::string_view input, size_t at) {
     size_t end = cut.find('\n', i);
     std::string_view line = cut.substr(i, end - i);
     if (open == std::string_view::npos) {
-      if (ws_compare(line, ".globl op_", 10) == 0)
+      if (ws_matches(line, ".globl op_", 10))
         open = i;
     } else if (line.substr(0, 4) == ".Lfe") {
       open = std::string_view::npos;
@@ -368,7 +368,7 @@ bool note_due(std::string_view input) {
   auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
   bool current = false;
   for (std::string_view line : split_lines(input)) {
-    if (ws_compare(line, ".globl op_", 10) == 0)
+    if (ws_matches(line, ".globl op_", 10))
       return false;
     if (line.empty() || line[0] != '\t')
       continue;

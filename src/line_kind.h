@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "line_text.h"
@@ -29,7 +30,7 @@ constexpr int LINE_IS_MARKER = -1;
 
 // Whether s holds the four-byte word w at its start, then after skip more
 // bytes a whitespace byte, then mark or whitespace: the patterns "popl %",
-// "pushl %", "addl $" and "subl $" as ws_compare matches them. A second
+// "pushl %", "addl $" and "subl $" as ws_matches matches them. A second
 // whitespace byte opens a gap that uses up the position of the mark.
 inline bool word_gap_mark(std::string_view s, uint32_t w, size_t skip,
                           char mark) {
@@ -38,7 +39,7 @@ inline bool word_gap_mark(std::string_view s, uint32_t w, size_t skip,
          (s[n + 1] == mark || is_space(s[n + 1]));
 }
 
-// The texts that decide what a line is, as ws_compare matches them past
+// The texts that decide what a line is, as ws_matches matches them past
 // the line's leading whitespace: the rewriter's patterns by INSN_ kind,
 // the frame-pointer set-ups, and the markers (at the very start, alone).
 constexpr std::string_view INSN_PATTERNS[INSN_FRAME] = {
@@ -100,7 +101,7 @@ inline int decode_insn(std::string_view s) {
   }
 }
 
-// "movl", a gap wider than one byte, then "%esp,%ebp", as ws_compare
+// "movl", a gap wider than one byte, then "%esp,%ebp", as ws_matches
 // matches it.
 bool is_wide_frame_setup(std::string_view s);
 
@@ -278,3 +279,12 @@ inline std::string_view operand_of(const func_block& b, const line_node& n) {
   return skip_space(text_of(b, n)).substr(insn_pattern(n.insn).size());
 }
 
+
+// Whether the n bytes at p, which follow the byte before, hold a line
+// that a current GCC writes for an op_ function: a tab, maybe more
+// blanks, ".globl", blanks and "op_".
+bool has_current_layout(const char* p, size_t n, char before);
+
+// The note on a listing of file that opened no block but has op_
+// functions in a current GCC's layout.
+std::string current_layout_note(const char* file);

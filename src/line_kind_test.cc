@@ -22,7 +22,7 @@ void mutate(std::string& text, std::mt19937& rng, std::string_view alphabet) {
   }
 }
 
-TEST(match_text, agrees_with_ws_compare_past_the_leading_whitespace) {
+TEST(match_text, agrees_with_ws_matches_past_the_leading_whitespace) {
   // Texts near each pattern: gaps widened, narrowed or of other
   // whitespace, bytes changed, lines cut short, leading whitespace.
   const std::string_view patterns[] = {
@@ -40,7 +40,7 @@ TEST(match_text, agrees_with_ws_compare_past_the_leading_whitespace) {
     while (!s.empty() && is_space(s[0]))
       s.remove_prefix(1);
     std::optional<std::string_view> want;
-    if (ws_compare(s, pattern, pattern.size()) == 0)
+    if (ws_matches(s, pattern, pattern.size()))
       want = s.substr(pattern.size());
     ASSERT_EQ(match_text(text, pattern), want)
         << "text '" << text << "' pattern '" << pattern << "'";
@@ -56,7 +56,7 @@ TEST(match_text, agrees_with_ws_compare_past_the_leading_whitespace) {
 }
 
 // What a recorded line is, found from the pattern texts one by one with
-// ws_compare, as the plain reference for classify_line and its table of
+// ws_matches, as the plain reference for classify_line and its table of
 // first bytes.
 int plain_class(std::string_view line) {
   if (line == "#APP" || line == "#NO_APP")
@@ -71,7 +71,7 @@ int plain_class(std::string_view line) {
       {"movl %esp,%ebp", INSN_FRAME}, {"enter", INSN_FRAME},
   };
   for (auto [pattern, kind] : kinds)
-    if (ws_compare(s, pattern, pattern.size()) == 0)
+    if (ws_matches(s, pattern, pattern.size()))
       return kind;
   return INSN_OTHER;
 }

@@ -3,14 +3,14 @@
 
 #include "fatal.h"
 
-int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
+bool ws_matches(std::string_view text, std::string_view pattern, size_t n) {
   size_t cur = 0;
   bool in_gap = false;
   for (size_t i = 0; i < n; i++) {
     // A text that ends early meets a pattern character and so mismatches;
     // so does a pattern that runs out.
     if (i >= text.size() || cur >= pattern.size())
-      return -1;
+      return false;
     unsigned char c = text[i];
     if (is_space(c)) {
       if (!in_gap) {
@@ -21,31 +21,31 @@ int ws_compare(std::string_view text, std::string_view pattern, size_t n) {
         in_gap = took_space;
       }
       if (!in_gap)
-        return -1;
+        return false;
     } else {
       if (c != static_cast<unsigned char>(pattern[cur]))
-        return -1;
+        return false;
       cur++;
       in_gap = false;
     }
   }
-  return 0;
+  return true;
 }
 
 std::optional<std::string_view> match_rest(std::string_view s,
                                            std::string_view pattern) {
   size_t n = pattern.size();
   if (s.size() < n)
-    return std::nullopt;  // ws_compare meets the end of s
-  // Up to the first byte where s and the pattern differ, ws_compare keeps
+    return std::nullopt;  // ws_matches meets the end of s
+  // Up to the first byte where s and the pattern differ, ws_matches keeps
   // both on the same position: a single whitespace byte in the pattern (it
   // never holds two in a row) takes one in s. A differing byte that is no
   // whitespace then mismatches; only a differing whitespace byte, as in a
-  // wider gap, needs ws_compare itself.
+  // wider gap, needs ws_matches itself.
   size_t same = 1;
   while (same < n && s[same] == pattern[same])
     same++;
-  if (same < n && (!is_space(s[same]) || ws_compare(s, pattern, n) != 0))
+  if (same < n && (!is_space(s[same]) || !ws_matches(s, pattern, n)))
     return std::nullopt;
   return s.substr(n);
 }
@@ -71,8 +71,4 @@ bool reg_referenced(std::string_view text, std::string_view reg) {
     return true;
   const std::string_view* halves = byte_halves(reg);
   return halves && (contains(text, halves[0]) || contains(text, halves[1]));
-}
-
-void fail_corrupted() {
-  die("Corrupted assembly file!\n");
 }

@@ -29,9 +29,10 @@ inline bool contains(std::string_view text, std::string_view needle) {
   return text.find(needle) != std::string_view::npos;
 }
 
-// Compares the first n positions of text against pattern, a whitespace run
-// in the text standing for one in the pattern. 0 on a match, -1 otherwise.
-int ws_compare(std::string_view text, std::string_view pattern, size_t n);
+// Whether the first n positions of text match pattern, a whitespace run in
+// the text standing for one in the pattern: the whitespace rule, which
+// every text that decides a line is held to.
+bool ws_matches(std::string_view text, std::string_view pattern, size_t n);
 
 // match_text on s, a text past its leading whitespace whose first byte is
 // the pattern's.
@@ -102,6 +103,3 @@ const std::string_view* byte_halves(std::string_view reg);
 // Whether the text mentions the 32-bit register reg (for instance "ebx"),
 // or its 16- or 8-bit parts. Aborts when reg does not start with 'e'.
 bool reg_referenced(std::string_view text, std::string_view reg);
-
-// The listing is not what the compiler writes: report it and abort.
-[[noreturn]] void fail_corrupted();

@@ -21,38 +21,38 @@ std::string fatal_of(F f) {
   return "";
 }
 
-TEST(ws_compare, table) {
+TEST(ws_matches, table) {
   struct {
     std::string_view text, pattern;
     size_t n;
-    int want;
+    bool want;
   } cases[] = {
-      {".globl op_42", ".globl op_", 10, 0},
-      {".globl\top_42", ".globl op_", 10, 0},
+      {".globl op_42", ".globl op_", 10, true},
+      {".globl\top_42", ".globl op_", 10, true},
       // A wider gap uses up positions; the last pattern characters are
       // never compared.
-      {".globl  opX1", ".globl op_", 10, 0},
-      {" .globl op_42", ".globl op_", 10, -1},
-      {".globlop_42", ".globl op_", 10, -1},
-      {".globl op", ".globl op_", 10, -1},  // ends before position n
-      {".globl op_", ".globl op_", 10, 0},
-      {".globL op_", ".globl op_", 10, -1},  // case matters
-      {"movl %esp,%ebp", "movl %esp,%ebp", 14, 0},
-      {"movl\t%esp,%ebp", "movl %esp,%ebp", 14, 0},
-      {"movl %esp, %ebp", "movl %esp,%ebp", 14, -1},  // gap opposite ','
-      {"movl%esp,%ebp", "movl %esp,%ebp", 14, -1},   // pattern gap vs '%'
-      {"anything", "ret", 0, 0},
-      {"", "ret", 0, 0},
-      {"", "ret", 3, -1},
+      {".globl  opX1", ".globl op_", 10, true},
+      {" .globl op_42", ".globl op_", 10, false},
+      {".globlop_42", ".globl op_", 10, false},
+      {".globl op", ".globl op_", 10, false},  // ends before position n
+      {".globl op_", ".globl op_", 10, true},
+      {".globL op_", ".globl op_", 10, false},  // case matters
+      {"movl %esp,%ebp", "movl %esp,%ebp", 14, true},
+      {"movl\t%esp,%ebp", "movl %esp,%ebp", 14, true},
+      {"movl %esp, %ebp", "movl %esp,%ebp", 14, false},  // gap opposite ','
+      {"movl%esp,%ebp", "movl %esp,%ebp", 14, false},   // pattern gap vs '%'
+      {"anything", "ret", 0, true},
+      {"", "ret", 0, true},
+      {"", "ret", 3, false},
       // Bytes that are not whitespace, NUL and high bytes included.
-      {"ret\0"sv, "ret", 3, 0},
-      {"r\0t"sv, "ret", 3, -1},
-      {"\xa0ret", "ret", 3, -1},
-      {"\vret", " ret", 4, 0},
-      {"\fret", " ret", 4, 0},
+      {"ret\0"sv, "ret", 3, true},
+      {"r\0t"sv, "ret", 3, false},
+      {"\xa0ret", "ret", 3, false},
+      {"\vret", " ret", 4, true},
+      {"\fret", " ret", 4, true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ws_compare(c.text, c.pattern, c.n), c.want)
+    EXPECT_EQ(ws_matches(c.text, c.pattern, c.n), c.want)
         << "text '" << c.text << "' pattern '" << c.pattern << "' n " << c.n;
 }
 
@@ -125,7 +125,6 @@ TEST(reg_referenced, operand_not_a_32_bit_register_is_fatal) {
     EXPECT_EQ(fatal_of([&] { reg_referenced("\tmovl %eax,%ebx", reg); }),
               "Unknown register?!?\n")
         << "reg '" << reg << "'";
-  EXPECT_EQ(fatal_of([] { fail_corrupted(); }), "Corrupted assembly file!\n");
 }
 
 TEST(text_bits, stops_and_mentions_of_the_stack_pointer) {

@@ -44,8 +44,9 @@ struct line_node {
 };
 
 // One function block, from its ".globl op_" line to the line before ".Lfe".
+// Its records are linked from record 0, the opening line, which never
+// moves, to last.
 struct func_block {
-  uint32_t first = NO_LINE;
   uint32_t last = NO_LINE;
   int stack_adjust = 0;         // bytes; printed only when not 0
   const char* text = nullptr;   // the block's bytes, every line with its

@@ -38,7 +38,7 @@ std::optional<std::string_view> match(const ref_node& n, std::string_view patter
   std::string_view s = n.text;
   while (!s.empty() && ws(s[0]))
     s.remove_prefix(1);
-  if (ws_compare(s, pattern, pattern.size()) != 0)
+  if (!ws_matches(s, pattern, pattern.size()))
     return std::nullopt;
   return s.substr(pattern.size());
 }
@@ -226,7 +226,7 @@ reference_result reference_filter(std::string_view input) {
   std::vector<std::string_view> lines = split_lines(input);
   try {
     for (size_t i = 0; i < lines.size(); i++) {
-      if (ws_compare(lines[i], ".globl op_", 10) != 0) {
+      if (!ws_matches(lines[i], ".globl op_", 10)) {
         r.out += std::string(lines[i]) + "\n";
         continue;
       }

@@ -25,7 +25,6 @@ inline void build_block(test_block& t, const std::vector<std::string>& lines) {
   records_free(a);
   t.text.append(64, '\0');  // as the input buffer, readable past the end
   t.block = func_block{};
-  t.block.first = 0;
   t.block.last = static_cast<uint32_t>(t.lines.size() - 1);
   t.block.text = t.text.data();
   t.block.lines = t.lines.data();
@@ -58,7 +57,6 @@ inline void build_block_runs(test_block& t,
   records_free(a);
   t.text.append(64, '\0');
   t.block = func_block{};
-  t.block.first = 0;
   t.block.last = static_cast<uint32_t>(t.lines.size() - 1);
   t.block.text = t.text.data();
   t.block.lines = t.lines.data();
@@ -67,7 +65,7 @@ inline void build_block_runs(test_block& t,
 // The texts of the block's records, in the order of the list.
 inline std::vector<std::string> texts(const test_block& t) {
   std::vector<std::string> out;
-  for (uint32_t i = t.block.first; i != NO_LINE; i = t.lines[i].next)
+  for (uint32_t i = 0; i != NO_LINE; i = t.lines[i].next)
     out.push_back(std::string(text_of(t.block, t.lines[i])));
   return out;
 }
