@@ -53,20 +53,12 @@ __attribute__((always_inline)) inline void record_line(
   records_append(recs, insn, at, len);
 }
 
-// Records the line [at, nl) of the block, whose first byte c0 is not a
-// dot, when a rule acts on it; run is where the lines not yet recorded
-// start. Most lines begin with a tab and a mnemonic, which decode_after_tab
-// decides without a branch on what they are; the others are few.
+// Records the line [at, nl) of the block when a rule acts on it; run is
+// where the lines not yet recorded start.
 __attribute__((always_inline)) inline void take_line(
-    const input_reader& in, const char* d, record_array& recs,
-    block_facts& f, size_t& run, size_t at, size_t nl, unsigned char c0) {
-  int insn;
-  if (__builtin_expect(c0 == '\t', 1))
-    insn = decode_after_tab(d + at + 1, nl - at - 1);
-  else if (LEAD.first[c0] != LEAD_PLAIN)
-    insn = classify_line(d + at, nl - at);
-  else
-    return;
+    const input_reader& in, const line_kinds& k, const char* d,
+    record_array& recs, block_facts& f, size_t& run, size_t at, size_t nl) {
+  int insn = classify_line(k, d + at, nl - at);
   if (insn != INSN_OTHER) {
     record_line(in, recs, f, run, at, nl - at, insn);
     run = nl + 1;
@@ -78,8 +70,9 @@ __attribute__((always_inline)) inline void take_line(
 // which at is left on; false when the line at at goes on past the
 // stretch (the walk is spent).
 __attribute__((always_inline)) inline bool take_whole_lines(
-    const input_reader& in, const line_cursor& c, newline_walk& walk,
-    record_array& recs, block_facts& f, size_t& at_io, size_t& run_io) {
+    const input_reader& in, const line_kinds& kinds, const line_cursor& c,
+    newline_walk& walk, record_array& recs, block_facts& f, size_t& at_io,
+    size_t& run_io) {
   const char* d = reader_data(in);
   size_t words = (c.win_size + 63) / 64;
   size_t k = walk.k, base = walk.base;
@@ -96,17 +89,11 @@ __attribute__((always_inline)) inline bool take_whole_lines(
     // The count is never negative: taken unsigned, it widens for free.
     size_t nl = base + static_cast<unsigned>(__builtin_ctzll(bits));
     bits &= bits - 1;
-    unsigned char c0 = static_cast<unsigned char>(d[at]);
-    if (__builtin_expect(c0 == '.', 0)) {
-      // A label or directive: nothing acts on it, but ".Lfe" closes the
-      // block.
-      if (nl - at >= 4 && word4(d + at) == WORD(".Lfe")) {
-        closed = true;
-        break;
-      }
-    } else {
-      take_line(in, d, recs, f, run, at, nl, c0);
+    if (__builtin_expect(closes_block(kinds, d + at, nl - at, true), 0)) {
+      closed = true;
+      break;
     }
+    take_line(in, kinds, d, recs, f, run, at, nl);
     at = nl + 1;
   }
 done:
@@ -118,10 +105,9 @@ done:
   return closed;
 }
 
-}  // namespace
-
-block_facts collect_block(input_reader& in, line_cursor& c,
-                          record_array& records) {
+__attribute__((always_inline)) inline block_facts collect_lines(
+    input_reader& in, line_cursor& c, record_array& records,
+    const line_kinds& k) {
   block_facts f;
   // The loop keeps its records in a local, out of reach of its stores
   // into them; they go back on every way out.
@@ -141,11 +127,11 @@ block_facts collect_block(input_reader& in, line_cursor& c,
     }
   }
   b = bytes_of(in);
-  records_append(recs, classify_line(b.data, at), 0, at);
+  records_append(recs, classify_line(k, b.data, at), 0, at);
   at++;             // where the line in hand starts
   size_t run = at;  // where the lines not yet recorded start
   while (!f.ended) {
-    if (take_whole_lines(in, c, walk, recs, f, at, run))
+    if (take_whole_lines(in, k, c, walk, recs, f, at, run))
       break;
     // The line goes on past the stretch, or starts where reading ended.
     size_t nl = NO_POS;
@@ -156,14 +142,11 @@ block_facts collect_block(input_reader& in, line_cursor& c,
       }
       b = bytes_of(in);
     }
-    unsigned char c0 = static_cast<unsigned char>(b.data[at]);
-    if (c0 == '.') {
-      // Four bytes tell, and the line is not read further.
-      size_t have = reader_want(in, at, 4);
-      b = bytes_of(in);
-      if (have >= 4 && word4(b.data + at) == WORD(".Lfe"))
-        break;
-    }
+    // The first bytes tell the close, and it is not read further.
+    size_t have = reader_want(in, at, k.entries[k.closes].size);
+    b = bytes_of(in);
+    if (closes_block(k, b.data + at, have))
+      break;
     while (nl == NO_POS && !f.ended) {
       if (cursor_advance(in, c)) {
         b = bytes_of(in);
@@ -177,8 +160,7 @@ block_facts collect_block(input_reader& in, line_cursor& c,
         nl = b.avail;
       }
     }
-    if (c0 != '.')
-      take_line(in, b.data, recs, f, run, at, nl, c0);
+    take_line(in, k, b.data, recs, f, run, at, nl);
     at = nl + 1;
   }
   record_run(recs, run, at);
@@ -186,4 +168,15 @@ block_facts collect_block(input_reader& in, line_cursor& c,
   records = recs;
   f.close = f.ended ? reader_avail(in) : at;
   return f;
+}
+
+}  // namespace
+
+block_facts collect_block(input_reader& in, line_cursor& c,
+                          record_array& records, const line_kinds& k) {
+  // The default tables are known while compiling: the loop made for them
+  // holds their words as constants. Any other is read as it goes.
+  if (&k == &HANDLER_KINDS)
+    return collect_lines(in, c, records, HANDLER_KINDS);
+  return collect_lines(in, c, records, k);
 }

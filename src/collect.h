@@ -7,7 +7,7 @@
 
 #include "io.h"
 #include "line_cursor.h"
-#include "line_kind.h"
+#include "line_kind_fast.h"
 
 // What collecting a block found.
 struct block_facts {
@@ -23,7 +23,7 @@ struct block_facts {
 // naming the block's first line. When the input ends inside the block,
 // its last line is recorded and the facts say so.
 block_facts collect_block(input_reader& in, line_cursor& c,
-                          record_array& records);
+                          record_array& records, const line_kinds& k);
 
 // What is done with a block, decided once from its facts: rewritten only
 // with exactly one "ret" line and no frame pointer.

@@ -3,35 +3,6 @@
 
 #include "fatal.h"
 
-bool ws_matches(std::string_view text, std::string_view pattern, size_t n) {
-  size_t cur = 0;
-  bool in_gap = false;
-  for (size_t i = 0; i < n; i++) {
-    // A text that ends early meets a pattern character and so mismatches;
-    // so does a pattern that runs out.
-    if (i >= text.size() || cur >= pattern.size())
-      return false;
-    unsigned char c = text[i];
-    if (is_space(c)) {
-      if (!in_gap) {
-        bool took_space = is_space(pattern[cur]);
-        cur++;
-        while (cur < pattern.size() && is_space(pattern[cur]))
-          cur++;
-        in_gap = took_space;
-      }
-      if (!in_gap)
-        return false;
-    } else {
-      if (c != static_cast<unsigned char>(pattern[cur]))
-        return false;
-      cur++;
-      in_gap = false;
-    }
-  }
-  return true;
-}
-
 std::optional<std::string_view> match_rest(std::string_view s,
                                            std::string_view pattern) {
   size_t n = pattern.size();

@@ -25,14 +25,42 @@ constexpr bool is_space(unsigned char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-inline bool contains(std::string_view text, std::string_view needle) {
+constexpr bool contains(std::string_view text, std::string_view needle) {
   return text.find(needle) != std::string_view::npos;
 }
 
 // Whether the first n positions of text match pattern, a whitespace run in
 // the text standing for one in the pattern: the whitespace rule, which
 // every text that decides a line is held to.
-bool ws_matches(std::string_view text, std::string_view pattern, size_t n);
+constexpr bool ws_matches(std::string_view text, std::string_view pattern,
+                          size_t n) {
+  size_t cur = 0;
+  bool in_gap = false;
+  for (size_t i = 0; i < n; i++) {
+    // A text that ends early meets a pattern character and so mismatches;
+    // so does a pattern that runs out.
+    if (i >= text.size() || cur >= pattern.size())
+      return false;
+    unsigned char c = text[i];
+    if (is_space(c)) {
+      if (!in_gap) {
+        bool took_space = is_space(pattern[cur]);
+        cur++;
+        while (cur < pattern.size() && is_space(pattern[cur]))
+          cur++;
+        in_gap = took_space;
+      }
+      if (!in_gap)
+        return false;
+    } else {
+      if (c != static_cast<unsigned char>(pattern[cur]))
+        return false;
+      cur++;
+      in_gap = false;
+    }
+  }
+  return true;
+}
 
 // match_text on s, a text past its leading whitespace whose first byte is
 // the pattern's.
@@ -40,7 +68,7 @@ std::optional<std::string_view> match_rest(std::string_view s,
                                            std::string_view pattern);
 
 // The text past its leading whitespace.
-inline std::string_view skip_space(std::string_view text) {
+constexpr std::string_view skip_space(std::string_view text) {
   size_t lead = 0;
   while (lead < text.size() && is_space(text[lead]))
     lead++;
@@ -61,10 +89,15 @@ inline std::optional<std::string_view> match_text(std::string_view text,
   return match_rest(s, pattern);
 }
 
-// The four bytes at p as one word, in the order they stand.
+// The four and the eight bytes at p as one word, in the order they stand.
 inline uint32_t word4(const char* p) {
   uint32_t w;
   memcpy(&w, p, 4);
+  return w;
+}
+inline uint64_t word8(const char* p) {
+  uint64_t w;
+  memcpy(&w, p, 8);
   return w;
 }
 
@@ -84,16 +117,6 @@ inline unsigned text_bits(const func_block& b, line_node& n) {
     n.text_bits = bits & 0x7f;
   }
   return n.text_bits;
-}
-
-// The handler's name on its opening ".globl op_" line: the word after
-// ".globl".
-inline std::string_view handler_name(std::string_view opening) {
-  std::string_view name = skip_space(opening.substr(6));
-  for (size_t i = 0; i < name.size(); i++)
-    if (is_space(name[i]))
-      return name.substr(0, i);
-  return name;
 }
 
 // The names of the two 8-bit halves of reg ("%bl", "%bh" for "ebx"), or

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "fatal_throw.h"
@@ -82,6 +83,45 @@ TEST(match_text, table) {
   for (const auto& c : cases)
     EXPECT_EQ(match_text(c.text, c.pattern), c.want)
         << "text '" << c.text << "' pattern '" << c.pattern << "'";
+}
+
+// Up to two bytes of text inserted or changed from alphabet, or the text
+// cut short: gaps widened, narrowed or of other whitespace.
+void mutate(std::string& text, std::mt19937& rng, std::string_view alphabet) {
+  for (size_t k = rng() % 3; k > 0; k--) {
+    size_t at = rng() % (text.size() + 1);
+    char c = alphabet[rng() % alphabet.size()];
+    switch (rng() % 3) {
+      case 0: text.insert(at, 1, c); break;
+      case 1: if (at < text.size()) text[at] = c; break;
+      default: text.resize(at);
+    }
+  }
+}
+
+TEST(match_text, agrees_with_ws_matches_past_the_leading_whitespace) {
+  // Texts near each pattern: gaps widened, narrowed or of other
+  // whitespace, bytes changed, lines cut short, leading whitespace.
+  const std::string_view patterns[] = {
+      "ret",    "op_",     "addl $", "subl $",
+      "popl %", "pushl %", "enter",  "movl %esp,%ebp",
+  };
+  const char alphabet[] = " \t\r%$eplmovsbx_0";
+  std::mt19937 rng(5);
+  for (int iter = 0; iter < 200000; iter++) {
+    std::string_view pattern = patterns[rng() % std::size(patterns)];
+    std::string text(rng() % 3, '\t');
+    text += pattern;
+    mutate(text, rng, alphabet);
+    std::string_view s = text;
+    while (!s.empty() && is_space(s[0]))
+      s.remove_prefix(1);
+    std::optional<std::string_view> want;
+    if (ws_matches(s, pattern, pattern.size()))
+      want = s.substr(pattern.size());
+    ASSERT_EQ(match_text(text, pattern), want)
+        << "text '" << text << "' pattern '" << pattern << "'";
+  }
 }
 
 TEST(reg_referenced, table) {

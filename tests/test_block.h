@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "line_kind.h"
+#include "line_kind_tables.h"
 
 struct test_block {
   std::string text;              // the lines, each with its line feed,
@@ -17,7 +17,7 @@ inline void build_block(test_block& t, const std::vector<std::string>& lines) {
   t.text.clear();
   record_array a;
   for (const std::string& l : lines) {
-    records_append(a, decode_insn(skip_space(l)), t.text.size(), l.size());
+    records_append(a, classify_plain(HANDLER_KINDS, l), t.text.size(), l.size());
     t.text += l + "\n";
   }
   records_close(a);
@@ -38,7 +38,7 @@ inline void build_block_runs(test_block& t,
   record_array a;
   size_t run = 0, runs = 0;  // where the run in hand starts, its lines
   for (size_t i = 0; i < lines.size(); i++) {
-    int insn = decode_insn(skip_space(lines[i]));
+    int insn = classify_plain(HANDLER_KINDS, lines[i]);
     if (i > 0 && insn == INSN_OTHER) {
       if (runs++ == 0)
         run = t.text.size();
