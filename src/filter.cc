@@ -111,19 +111,6 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
   die(msg, place);
 }
 
-// The block is whole once its ".Lfe" line is: that line is read to its
-// line feed, or to the end of the input, or as far as a long line's start
-// that goes out before the rest is read, so that a failed read never
-// leaves a block printed without its end.
-void hold_close_line(input_reader& in, const line_cursor& c, size_t close) {
-  // Mostly the masks show a line feed in the line's first bytes; bits past
-  // the stretch are 0.
-  size_t off = offset_in(in, c, close);
-  if (off < c.win_size && c.nl[off / 64] >> (off % 64) != 0)
-    return;
-  (void)reader_want(in, close, HOLD_MAX);
-}
-
 // Filters the block that opens at the reader's pos. Its ".Lfe" line is
 // left to be copied with the lines after it.
 void filter_block(input_reader& in, out_buf& out, filter_state& st) {
@@ -131,7 +118,12 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   // Where the block opens, for the report and a fatal ending.
   cursor_mark(in, st.cur, 0);
   block_facts facts = collect_block(in, st.cur, st.records, *st.kinds);
-  hold_close_line(in, st.cur, facts.close);
+  // The block is whole once its ".Lfe" line is: that line is read to its
+  // line feed, or to the end of the input, or as far as a long line's
+  // start that goes out before the rest is read, so that a failed read
+  // never leaves a block printed without its end.
+  if (!facts.close_read)
+    (void)reader_want(in, facts.close, HOLD_MAX);
   func_block block;
   block.last = static_cast<uint32_t>(st.records.size - 1);
   block.text = reader_data(in);
