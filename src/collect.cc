@@ -28,15 +28,17 @@ inline void record_run(record_array& recs, size_t run, size_t at) {
 __attribute__((always_inline)) inline void record_line(
     const input_reader& in, record_array& recs, block_facts& f, size_t& run,
     const line_walk& w, int insn) {
-  if (insn == INSN_OTHER)
-    return;
-  record_run(recs, run, w.at);
-  run = w.at + w.size + 1;
-  if (insn == LINE_IS_MARKER) {
-    records_gap(recs);
-    f.markers++;
+  if (insn <= INSN_OTHER) {
+    if (__builtin_expect(insn == LINE_IS_MARKER, 0)) {
+      record_run(recs, run, w.at);
+      run = w.at + w.size + 1;
+      records_gap(recs);
+      f.markers++;
+    }
     return;
   }
+  record_run(recs, run, w.at);
+  run = w.at + w.size + 1;
   f.ret_count += insn == INSN_RET;
   if (insn == INSN_FRAME) {
     warn_frame(in, recs.data[0].size);

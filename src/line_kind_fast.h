@@ -57,10 +57,6 @@ inline int classify_by_first(const line_kinds& k, const char* p, size_t len) {
   return INSN_OTHER;
 }
 
-// Whitespace, in bits, so that tests of it take no branch.
-inline unsigned space_bit(unsigned char c) {
-  return (c == ' ') | (static_cast<unsigned>(c - '\t') < 5u);
-}
 
 // The kind of a line that begins with a tab, given as s, the len bytes
 // after the tab: one table load and one compare of words, the same steps
@@ -71,7 +67,7 @@ inline unsigned space_bit(unsigned char c) {
 __attribute__((always_inline)) inline int decode_after_tab(
     const line_kinds& k, const char* s, size_t len) {
   uint64_t w = word8(s);
-  if (__builtin_expect(space_bit(static_cast<unsigned char>(w)), 0))
+  if (__builtin_expect(SPACE.of[w & 0xff], 0))
     return classify_by_first(k, s - 1, len + 1);
   const head_entry& e = k.heads[head_slot(k, w)];
   uint64_t x = w ^ e.word;
@@ -80,8 +76,8 @@ __attribute__((always_inline)) inline int decode_after_tab(
     // there than one blank before a byte that is none.
     unsigned char c = static_cast<unsigned char>(s[e.gap]);
     unsigned char n = static_cast<unsigned char>(s[e.gap + 1]);
-    unsigned odd = e.gap_plain | (e.one_gap & space_bit(c) &
-                             ((c != ' ') | space_bit(n)));
+    unsigned odd =
+        e.gap_plain | (e.one_gap & SPACE.of[c] & ((c != ' ') | SPACE.of[n]));
     if (__builtin_expect(((x & e.lead) == 0) & odd, 0))
       return classify_by_first(k, s - 1, len + 1);
     return INSN_OTHER;

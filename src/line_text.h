@@ -25,6 +25,18 @@ constexpr bool is_space(unsigned char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// is_space of every byte, as a table, for tests that take one load and
+// no branch.
+struct byte_table {
+  uint8_t of[256];
+};
+inline constexpr byte_table SPACE = [] {
+  byte_table t{};
+  for (int c = 0; c < 256; c++)
+    t.of[c] = is_space(static_cast<unsigned char>(c));
+  return t;
+}();
+
 constexpr bool contains(std::string_view text, std::string_view needle) {
   return text.find(needle) != std::string_view::npos;
 }
