@@ -1,12 +1,10 @@
 // The fast ways to tell a line's kind, each a reading of the tables made
 // from the table of line kinds, held to classify_plain by the tests: the
-// lines of a block, the opening and the close; and the test for a current
-// GCC's layout of the handlers, with its note.
+// lines of a block, the opening and the close.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "line_kind_tables.h"
@@ -115,14 +113,3 @@ inline bool closes_block(const line_kinds& k, const char* p, size_t have,
   return begins_with(k.entries[k.closes], std::string_view(p, have),
                      line_feed_follows);
 }
-
-// Whether the n bytes at p, which follow the byte before, hold a line
-// that a current GCC writes for a handler: a tab, maybe more blanks, the
-// opening's directive, blanks and the prefix.
-bool has_current_layout(const line_kinds& k, const char* p, size_t n,
-                        char before);
-
-// The note on a listing of file that opened no block but has handlers
-// in a current GCC's layout.
-std::string current_layout_note(const char* file,
-                                const line_kinds& k = HANDLER_KINDS);

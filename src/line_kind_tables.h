@@ -1,11 +1,13 @@
 // The tables made from the table of line kinds for one handler prefix,
 // by the same code at compile time (for the default prefix) and at run
-// time (for another), and the plain classifier that reads them by the
-// whitespace rule.
+// time (for another), the plain classifier that reads them by the
+// whitespace rule, and the other tests on the prefix: a current GCC's
+// layout of the handlers, with its note.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -314,3 +316,14 @@ inline constexpr line_kinds HANDLER_KINDS = make_line_kinds(HANDLER_PREFIX);
 constexpr std::string_view kinds_prefix(const line_kinds& k) {
   return entry_text(k.entries[k.label]);
 }
+
+// Whether the n bytes at p, which follow the byte before, hold a line
+// that a current GCC writes for a handler: a tab, maybe more blanks, the
+// opening's directive, blanks and the prefix.
+bool has_current_layout(const line_kinds& k, const char* p, size_t n,
+                        char before);
+
+// The note on a listing of file that opened no block but has handlers
+// in a current GCC's layout.
+std::string current_layout_note(const char* file,
+                                const line_kinds& k = HANDLER_KINDS);

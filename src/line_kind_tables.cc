@@ -1,5 +1,6 @@
-// The line kinds' functions that are not inline.
-#include "line_kind_fast.h"
+// The tables' functions that are not inline: the tests on the handler
+// prefix.
+#include "line_kind_tables.h"
 
 #include <string>
 
