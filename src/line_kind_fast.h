@@ -34,7 +34,7 @@ inline bool begins_with(const kind_entry& e, std::string_view text,
 
 // The plain path: the entries that begin with the first byte past the
 // line's leading whitespace, each held to the line. p is the line's len
-// bytes; 8 bytes from each of them on must be readable.
+// bytes; the 8 bytes past them must be readable.
 inline int classify_by_first(const line_kinds& k, const char* p, size_t len) {
   size_t i = 0;
   while (i < len && is_space(p[i]))
@@ -55,13 +55,12 @@ inline int classify_by_first(const line_kinds& k, const char* p, size_t len) {
   return INSN_OTHER;
 }
 
-
 // The kind of a line that begins with a tab, given as s, the len bytes
 // after the tab: one table load and one compare of words, the same steps
 // for lines of every kind, so that the processor has no kind to guess.
 // The few lines with more whitespace at the start, or with other
 // whitespace where a text has its blank, go to the plain path. The 12
-// bytes from s on must be readable.
+// bytes from s on, and the 8 past the line, must be readable.
 __attribute__((always_inline)) inline int decode_after_tab(
     const line_kinds& k, const char* s, size_t len) {
   uint64_t w = word8(s);
@@ -89,8 +88,8 @@ __attribute__((always_inline)) inline int decode_after_tab(
 
 // The kind of a line of a block, as classify_plain finds it: p is the
 // line's len bytes, followed by its line feed or the end of the input;
-// 13 bytes from p on must be readable. Most lines begin with a tab; of
-// the others, the first byte says which need a look.
+// the 13 bytes past them must be readable. Most lines begin with a tab;
+// of the others, the first byte says which need a look.
 __attribute__((always_inline)) inline int classify_line(const line_kinds& k,
                                                         const char* p,
                                                         size_t len) {
