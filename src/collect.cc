@@ -15,17 +15,6 @@ __attribute__((noinline)) void warn_frame(const input_reader& in,
   write_stderr(msg);
 }
 
-// The bytes of the block as the reader holds them now: fetched again after
-// every read, since a read may move them.
-struct block_bytes {
-  const char* data;
-  size_t avail;
-};
-
-inline block_bytes bytes_of(const input_reader& in) {
-  return {reader_data(in), reader_avail(in)};
-}
-
 // The lines from run up to the line that starts at at, which no rule acts
 // on, become one record.
 inline void record_run(record_array& recs, size_t run, size_t at) {
@@ -33,157 +22,75 @@ inline void record_run(record_array& recs, size_t run, size_t at) {
     records_append(recs, INSN_OTHER, run, at - 1 - run);
 }
 
-// Records the line [at, at + len) that classify_line found to be insn,
-// after the run of lines before it: a marker is left out, and the text
-// around it is not one run.
+// Records the line in hand, of kind insn, when a rule acts on it, after
+// the run of lines before it, which starts at run: a marker is left out,
+// and the text around it is not one run.
 __attribute__((always_inline)) inline void record_line(
-    const input_reader& in, record_array& recs, block_facts& f, size_t run,
-    size_t at, size_t len, int insn) {
-  record_run(recs, run, at);
-  if (insn == LINE_IS_MARKER) {
-    records_gap(recs);
-    f.markers++;
+    const input_reader& in, record_array& recs, block_facts& f, size_t& run,
+    const line_walk& w, int insn) {
+  if (insn <= INSN_OTHER) {
+    if (__builtin_expect(insn == LINE_IS_MARKER, 0)) {
+      record_run(recs, run, w.at);
+      run = w.at + w.size + 1;
+      records_gap(recs);
+      f.markers++;
+    }
     return;
   }
+  record_run(recs, run, w.at);
+  run = w.at + w.size + 1;
   f.ret_count += insn == INSN_RET;
   if (insn == INSN_FRAME) {
     warn_frame(in, recs.data[0].size);
     f.frame = true;
   }
-  records_append(recs, insn, at, len);
+  records_append(recs, insn, w.at, w.size);
 }
 
-// Records the line [at, nl) of the block, whose first byte c0 is not a
-// dot, when a rule acts on it; run is where the lines not yet recorded
-// start. Most lines begin with a tab and a mnemonic, which decode_after_tab
-// decides without a branch on what they are; the others are few.
-__attribute__((always_inline)) inline void take_line(
-    const input_reader& in, const char* d, record_array& recs,
-    block_facts& f, size_t& run, size_t at, size_t nl, unsigned char c0) {
-  int insn;
-  if (__builtin_expect(c0 == '\t', 1))
-    insn = decode_after_tab(d + at + 1, nl - at - 1);
-  else if (LEAD.first[c0] != LEAD_PLAIN)
-    insn = classify_line(d + at, nl - at);
-  else
-    return;
-  if (insn != INSN_OTHER) {
-    record_line(in, recs, f, run, at, nl - at, insn);
-    run = nl + 1;
-  }
-}
-
-// Takes the lines from at on whose line feeds the walk still holds, in
-// one loop that keeps its state in registers: true at the ".Lfe" line,
-// which at is left on; false when the line at at goes on past the
-// stretch (the walk is spent).
-__attribute__((always_inline)) inline bool take_whole_lines(
-    const input_reader& in, const line_cursor& c, newline_walk& walk,
-    record_array& recs, block_facts& f, size_t& at_io, size_t& run_io) {
-  const char* d = reader_data(in);
-  size_t words = (c.win_size + 63) / 64;
-  size_t k = walk.k, base = walk.base;
-  uint64_t bits = walk.bits;
-  size_t at = at_io, run = run_io;
+// The block's lines, read with the tables k: the loop is made twice, for
+// the default tables, whose words are then constants of the code, and
+// for any other.
+__attribute__((always_inline)) inline block_facts collect_lines(
+    input_reader& in, line_cursor& c, record_array& records,
+    const line_kinds& k) {
+  block_facts f;
+  // The loop keeps its records in a local, out of reach of its stores
+  // into them; they go back on the way out.
+  record_array recs = records;
+  recs.size = 0;
+  size_t head = k.entries[k.closes].size;
+  line_walk w = cursor_walk(in, c);
+  // The opening line is a record of its own.
+  cursor_next_line(in, c, w, head);
+  cursor_finish_line(in, c, w);
+  records_append(recs, classify_line(k, walk_text(w), w.size), 0, w.size);
+  size_t run = w.next;  // where the lines not yet recorded start
   bool closed = false;
-  for (;;) {
-    while (__builtin_expect(bits == 0, 0)) {
-      if (++k >= words)
-        goto done;  // the line at at goes on past the stretch
-      base += 64;
-      bits = c.nl[k];
+  while (cursor_next_line(in, c, w, head)) {
+    // The close is told from its first bytes, and is not read further.
+    if (__builtin_expect(
+            closes_block(k, walk_text(w), w.size, w.state == WALK_WHOLE), 0)) {
+      closed = true;
+      break;
     }
-    // The count is never negative: taken unsigned, it widens for free.
-    size_t nl = base + static_cast<unsigned>(__builtin_ctzll(bits));
-    bits &= bits - 1;
-    unsigned char c0 = static_cast<unsigned char>(d[at]);
-    if (__builtin_expect(c0 == '.', 0)) {
-      // A label or directive: nothing acts on it, but ".Lfe" closes the
-      // block.
-      if (nl - at >= 4 && word4(d + at) == WORD(".Lfe")) {
-        closed = true;
-        break;
-      }
-    } else {
-      take_line(in, d, recs, f, run, at, nl, c0);
-    }
-    at = nl + 1;
+    cursor_finish_line(in, c, w);
+    record_line(in, recs, f, run, w, classify_line(k, walk_text(w), w.size));
   }
-done:
-  walk.bits = bits;
-  walk.k = k;
-  walk.base = base;
-  at_io = at;
-  run_io = run;
-  return closed;
+  // Before the close, or where the input ended.
+  record_run(recs, run, w.at);
+  records_close(recs);
+  records = recs;
+  f.ended = !closed;
+  f.close = closed ? w.at : reader_avail(in);
+  f.close_read = w.state == WALK_WHOLE;
+  return f;
 }
 
 }  // namespace
 
 block_facts collect_block(input_reader& in, line_cursor& c,
-                          record_array& records) {
-  block_facts f;
-  // The loop keeps its records in a local, out of reach of its stores
-  // into them; they go back on every way out.
-  record_array recs = records;
-  recs.size = 0;
-  block_bytes b = bytes_of(in);
-  newline_walk walk = walk_from(in, c, 0);
-  // The opening line is a record of its own.
-  size_t at = next_newline(c, walk);
-  while (at == NO_POS && !f.ended) {
-    if (cursor_advance(in, c)) {
-      walk = walk_from(in, c, 0);
-      at = next_newline(c, walk);
-    } else {
-      f.ended = true;  // the opening line is the input's last
-      at = reader_avail(in);
-    }
-  }
-  b = bytes_of(in);
-  records_append(recs, classify_line(b.data, at), 0, at);
-  at++;             // where the line in hand starts
-  size_t run = at;  // where the lines not yet recorded start
-  while (!f.ended) {
-    if (take_whole_lines(in, c, walk, recs, f, at, run))
-      break;
-    // The line goes on past the stretch, or starts where reading ended.
-    size_t nl = NO_POS;
-    if (at == b.avail) {
-      if (!reader_fill(in)) {
-        f.ended = true;
-        break;
-      }
-      b = bytes_of(in);
-    }
-    unsigned char c0 = static_cast<unsigned char>(b.data[at]);
-    if (c0 == '.') {
-      // Four bytes tell, and the line is not read further.
-      size_t have = reader_want(in, at, 4);
-      b = bytes_of(in);
-      if (have >= 4 && word4(b.data + at) == WORD(".Lfe"))
-        break;
-    }
-    while (nl == NO_POS && !f.ended) {
-      if (cursor_advance(in, c)) {
-        b = bytes_of(in);
-        walk = walk_from(in, c, at);
-        nl = next_newline(c, walk);
-      } else {
-        // The last line of the input, without a line feed: it ends one
-        // byte past what was read, where its line feed would stand.
-        b = bytes_of(in);
-        f.ended = true;
-        nl = b.avail;
-      }
-    }
-    if (c0 != '.')
-      take_line(in, b.data, recs, f, run, at, nl, c0);
-    at = nl + 1;
-  }
-  record_run(recs, run, at);
-  records_close(recs);
-  records = recs;
-  f.close = f.ended ? reader_avail(in) : at;
-  return f;
+                          record_array& records, const line_kinds& k) {
+  if (&k == &HANDLER_KINDS)
+    return collect_lines(in, c, records, HANDLER_KINDS);
+  return collect_lines(in, c, records, k);
 }

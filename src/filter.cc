@@ -8,7 +8,6 @@
 #include "collect.h"
 #include "fatal.h"
 #include "line_cursor.h"
-#include "lines.h"
 #include "print.h"
 #include "rewriter.h"
 
@@ -25,28 +24,18 @@ struct filter_state {
   line_cursor cur;
   record_array records;            // of the block in hand
   listing_report* rep = nullptr;   // with --report
+  const line_kinds* kinds = &HANDLER_KINDS;
   const char* file = "<stdin>";
   filter_summary seen;
   char last = '\n';  // the last byte copied out
 };
-
-// ws_compare of the line's first bytes (cut at its line feed) against
-// ".globl op_" over its 10 positions; match_rest gives the same answer.
-bool opens_block(const char* p, size_t have) {
-  // Most lines that begin with a dot are labels and other directives.
-  if (have < 10 || word4(p) != WORD(".glo"))
-    return false;
-  std::string_view head(p, have < 16 ? have : 16);
-  head = head.substr(0, head.find('\n'));
-  return head.size() >= 10 && match_rest(head, ".globl op_").has_value();
-}
 
 // What the note takes from bytes copied out: whether a current GCC wrote
 // them.
 __attribute__((noinline)) void note_copied(filter_state& st, const char* p,
                                            size_t n) {
   if (!st.seen.current_layout)
-    st.seen.current_layout = has_current_layout(p, n, st.last);
+    st.seen.current_layout = has_current_layout(*st.kinds, p, n, st.last);
 }
 
 // Writes out the first n bytes still needed, and gives them up.
@@ -87,16 +76,17 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
       from = cursor_start(in, c);
       continue;
     }
-    // Ten bytes of the line tell, or its end.
+    // The opening's first bytes tell, or the line's end.
+    size_t need = st.kinds->entries[st.kinds->opens].size;
     size_t have = reader_avail(in) - p;
-    if (have < 10 && !memchr(reader_data(in) + p, '\n', have)) {
+    if (have < need && !memchr(reader_data(in) + p, '\n', have)) {
       // The line's first bytes may be still to come: what stands before
       // it goes out, and the reader keeps the start of the line.
       copy_out(in, out, st, p);
       p = 0;
-      have = reader_want(in, 0, 10);
+      have = reader_want(in, 0, need);
     }
-    if (opens_block(reader_data(in) + p, have)) {
+    if (opens_block(*st.kinds, reader_data(in) + p, have)) {
       copy_out(in, out, st, p);
       return true;
     }
@@ -121,29 +111,20 @@ bool copy_lines(input_reader& in, out_buf& out, filter_state& st) {
   die(msg, place);
 }
 
-// The block is whole once its ".Lfe" line is: that line is read to its
-// line feed, or to the end of the input, or as far as a long line's start
-// that goes out before the rest is read, so that a failed read never
-// leaves a block printed without its end.
-void hold_close_line(input_reader& in, const line_cursor& c, size_t close) {
-  // Mostly the masks show a line feed in the line's first bytes; bits past
-  // the stretch are 0.
-  size_t off = offset_in(in, c, close);
-  if (off < c.win_size && c.nl[off / 64] >> (off % 64) != 0)
-    return;
-  (void)reader_want(in, close, HOLD_MAX);
-}
-
 // Filters the block that opens at the reader's pos. Its ".Lfe" line is
 // left to be copied with the lines after it.
 void filter_block(input_reader& in, out_buf& out, filter_state& st) {
   st.seen.any_block = true;
   // Where the block opens, for the report and a fatal ending.
   cursor_mark(in, st.cur, 0);
-  block_facts facts = collect_block(in, st.cur, st.records);
-  hold_close_line(in, st.cur, facts.close);
+  block_facts facts = collect_block(in, st.cur, st.records, *st.kinds);
+  // The block is whole once its ".Lfe" line is: that line is read to its
+  // line feed, or to the end of the input, or as far as a long line's
+  // start that goes out before the rest is read, so that a failed read
+  // never leaves a block printed without its end.
+  if (!facts.close_read)
+    (void)reader_want(in, facts.close, HOLD_MAX);
   func_block block;
-  block.first = 0;
   block.last = static_cast<uint32_t>(st.records.size - 1);
   block.text = reader_data(in);
   block.lines = st.records.data;

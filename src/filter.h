@@ -4,6 +4,7 @@
 #pragma once
 
 #include "io.h"
+#include "line_kind_tables.h"
 #include "report.h"
 
 // What the filter saw of the listing as a whole.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "line_buf.h"
-#include "lines.h"
+#include "line_kind.h"
 #include "rewriter.h"
 
 // Appends, after lead, "%esi, %ebx kept: WHY" for the saves that stay at

@@ -58,3 +58,70 @@ size_t last_newline(const input_reader& in, const line_cursor& c) {
   return lf ? static_cast<size_t>(static_cast<const char*>(lf) - reader_data(in))
             : NO_POS;
 }
+
+namespace {
+
+// The walk from from on within the stretch, or spent when from lies past
+// it.
+void walk_stretch(const input_reader& in, const line_cursor& c,
+                  line_walk& w, size_t from) {
+  w.data = reader_data(in);
+  size_t off = offset_in(in, c, from);
+  w.k = off / 64;
+  w.base = cursor_start(in, c) + 64 * w.k;
+  w.bits = off < c.win_size ? c.nl[w.k] & (~uint64_t{0} << (off % 64)) : 0;
+}
+
+}  // namespace
+
+line_walk cursor_walk(const input_reader& in, const line_cursor& c) {
+  line_walk w;
+  walk_stretch(in, c, w, 0);
+  return w;
+}
+
+line_walk cursor_lines_on(input_reader& in, line_walk w, size_t head) {
+  // The walk has taken every line feed of the stretch: the next line
+  // starts past the last, and runs on past the stretch, or starts where
+  // reading ended, or the input's last line, which had none, is taken.
+  w.at = w.next;
+  if (w.at > reader_avail(in) ||
+      (w.at == reader_avail(in) && !reader_fill(in))) {
+    w.data = nullptr;  // the input has ended
+    return w;
+  }
+  w.size = reader_want(in, w.at, head);
+  w.data = reader_data(in);
+  w.state = WALK_HEAD;
+  return w;
+}
+
+line_walk cursor_line_end(input_reader& in, line_cursor& c, line_walk w) {
+  for (;;) {
+    if (!cursor_advance(in, c)) {
+      // The last line of the input, without a line feed: the next would
+      // start one byte past what was read, where its line feed would
+      // stand.
+      w.data = reader_data(in);
+      w.size = reader_avail(in) - w.at;
+      w.state = WALK_LAST;
+      w.next = reader_avail(in) + 1;
+      w.bits = 0;
+      w.k = c.win_size / 64 + 1;  // spent: the next call ends the walk
+      return w;
+    }
+    walk_stretch(in, c, w, w.at);
+    while (w.bits == 0 && ++w.k * 64 < c.win_size) {
+      w.base += 64;
+      w.bits = c.nl[w.k];
+    }
+    if (w.bits != 0) {
+      size_t lf = w.base + static_cast<unsigned>(__builtin_ctzll(w.bits));
+      w.bits &= w.bits - 1;
+      w.size = lf - w.at;
+      w.state = WALK_WHOLE;
+      w.next = lf + 1;
+      return w;
+    }
+  }
+}

@@ -68,35 +68,78 @@ inline size_t next_candidate(const input_reader& in, const line_cursor& c,
          static_cast<size_t>(__builtin_ctzll(cand));
 }
 
-// A walk over the line feeds of the stretch, from a place on: the block
-// loop takes them one after the other, each found once.
-struct newline_walk {
-  size_t base;    // where word k starts
-  size_t k;
-  uint64_t bits;  // the line feeds of word k not yet taken
+// The lines of the input from a place on, handed out one after the
+// other, each as soon as its first bytes are read. Most have their line
+// feed in the stretch, which its masks show; the few that run on past it
+// are read further when asked. The walk is the cursor's: only the
+// functions below read or write its fields, but for the line handed out.
+enum : uint8_t {
+  WALK_WHOLE = 0,  // the line and its line feed are read
+  WALK_HEAD = 1,   // it runs on past the stretch: at least its first head
+                   // bytes are read, or up to a line feed or the input's end
+  WALK_LAST = 2,   // the input ends in it, without a line feed
 };
 
-inline newline_walk walk_from(const input_reader& in, const line_cursor& c,
-                              size_t from) {
-  size_t off = offset_in(in, c, from);
-  if (off >= c.win_size)
-    return {0, (c.win_size + 63) / 64, 0};  // nothing left to take
-  size_t k = off / 64;
-  return {cursor_start(in, c) + 64 * k, k,
-          c.nl[k] & (~uint64_t{0} << (off % 64))};
+struct line_walk {
+  // The line handed out: where it starts, and its bytes before its line
+  // feed (of a WALK_HEAD line, those read so far, which may run past it).
+  size_t at = 0;
+  const char* data = nullptr;  // the reader's bytes, from its pos
+  size_t size = 0;
+  uint8_t state = WALK_WHOLE;
+  // Where the walk stands. A few words, which the loop keeps in
+  // registers; the stretch's are the cursor's.
+  size_t next = 0;             // where the next line starts
+  size_t base = 0;             // where mask word k starts
+  size_t k = 0;
+  uint64_t bits = 0;           // the line feeds of word k not yet taken
+};
+
+// The line handed out, valid until the next call.
+inline const char* walk_text(const line_walk& w) {
+  return w.data + w.at;
 }
 
-// The next line feed of the walk, or NO_POS at the end of the stretch.
-inline size_t next_newline(const line_cursor& c, newline_walk& w) {
-  while (!w.bits) {
-    if (++w.k * 64 >= c.win_size)
-      return NO_POS;
-    w.bits = c.nl[w.k];
+// A walk from the line that starts at the reader's pos, which lies in the
+// stretch.
+line_walk cursor_walk(const input_reader& in, const line_cursor& c);
+
+// The walk past the stretch, and to the end of a line that runs on past
+// it. The walk is passed and given back whole, so that the loop keeps it
+// in registers.
+line_walk cursor_lines_on(input_reader& in, line_walk w, size_t head);
+line_walk cursor_line_end(input_reader& in, line_cursor& c, line_walk w);
+
+// Hands out the next line; false when the input has ended before it. Of
+// a line that runs on past the stretch, its first head bytes are read:
+// they may tell what it is before cursor_finish_line reads the rest,
+// which it does before the next line is asked for.
+__attribute__((always_inline)) inline bool cursor_next_line(
+    input_reader& in, const line_cursor& c, line_walk& w, size_t head) {
+  while (__builtin_expect(w.bits == 0, 0)) {
+    if (++w.k * 64 >= c.win_size) {
+      w = cursor_lines_on(in, w, head);
+      return w.data != nullptr;
+    }
     w.base += 64;
+    w.bits = c.nl[w.k];
   }
-  size_t nl = w.base + static_cast<size_t>(__builtin_ctzll(w.bits));
+  // The count is never negative: taken unsigned, it widens for free.
+  size_t lf = w.base + static_cast<unsigned>(__builtin_ctzll(w.bits));
   w.bits &= w.bits - 1;
-  return nl;
+  w.at = w.next;
+  w.size = lf - w.next;
+  w.state = WALK_WHOLE;
+  w.next = lf + 1;
+  return true;
+}
+
+// Reads the rest of a WALK_HEAD line handed out: it is then whole, or the
+// input's last.
+__attribute__((always_inline)) inline void cursor_finish_line(
+    input_reader& in, line_cursor& c, line_walk& w) {
+  if (__builtin_expect(w.state == WALK_HEAD, 0))
+    w = cursor_line_end(in, c, w);
 }
 
 // Marks the line that starts at at, which lies in the stretch: its number

@@ -22,7 +22,7 @@ void print_block(const func_block& block, out_buf& out) {
     }
     run_end = end;
   };
-  for (uint32_t i = block.first; i != NO_LINE;) {
+  for (uint32_t i = 0; i != NO_LINE;) {
     const line_node& n = block.lines[i];
     const char* t = block.text + n.start;
     if (!n.edge) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "io.h"
-#include "lines.h"
+#include "record.h"
 
 // Writes the block's records by their kinds: kept text as read, the
 // merged reservation and release with the block's amount, nothing for a

@@ -1,4 +1,4 @@
-// The --report lines, the totals and the note on a current GCC's listing.
+// The --report lines and the totals.
 #include "report.h"
 
 #include <charconv>
@@ -111,7 +111,7 @@ void put_place(line_buf& o, const char* file, uint64_t line,
   o.put(':');
   o.number(static_cast<long long>(line));
   o.put(": ");
-  o.put(handler_name(text_of(block, block.lines[block.first])));
+  o.put(handler_name(text_of(block, block.lines[0])));
   o.put(": ");
 }
 
@@ -161,29 +161,4 @@ void append_totals(listing_report& r) {
   o.put(" left as read; ");
   o.count(r.fewer, "instruction fewer", "instructions fewer");
   o.put('\n');
-}
-
-bool has_current_layout(const char* p, size_t n, char before) {
-  std::string_view s(p, n);
-  for (size_t at = s.find(".globl"); at != std::string_view::npos;
-       at = s.find(".globl", at + 1)) {
-    size_t start = at;
-    while (start > 0 && (s[start - 1] == ' ' || s[start - 1] == '\t'))
-      start--;
-    bool line_start = start == 0 ? before == '\n' : s[start - 1] == '\n';
-    if (!line_start || start == at || s[start] != '\t')
-      continue;
-    size_t i = at + 6;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-      i++;
-    if (i > at + 6 && s.substr(i, 3) == "op_")
-      return true;
-  }
-  return false;
-}
-
-std::string current_layout_note(const char* file) {
-  return std::string("opslim: note: no handler was rewritten: ") + file +
-         " has op_ functions in a current GCC's layout, which opslim "
-         "leaves as they are; see opslim(1), CAVEATS\n";
 }

@@ -1,6 +1,5 @@
 // What --report writes after the listing: a FILE:LINE: line on each
-// handler and the totals; and the note on a listing that holds op_
-// functions only in a current GCC's layout.
+// handler and the totals.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +8,7 @@
 
 #include "collect.h"
 #include "io.h"
-#include "lines.h"
+#include "line_kind.h"
 #include "rewriter.h"
 
 // The lines are held, to be written after the listing, in a buffer that
@@ -41,12 +40,3 @@ void append_place(std::string& o, const char* file, uint64_t line,
 
 // Appends the totals line to the handlers' lines.
 void append_totals(listing_report& r);
-
-// Whether the n bytes at p, which follow the byte before, hold a line
-// that a current GCC writes for an op_ function: a tab, maybe more
-// blanks, ".globl", blanks and "op_".
-bool has_current_layout(const char* p, size_t n, char before);
-
-// The note on a listing of file that opened no block but has op_
-// functions in a current GCC's layout.
-std::string current_layout_note(const char* file);

@@ -131,7 +131,7 @@ rewrite_result optimize_block(func_block& block) {
     return res;
   }
 
-  uint32_t label = block.first;
+  uint32_t label = 0;  // from the opening line on
   while (label != NO_LINE && !r.is(label, INSN_LABEL))
     label = r.at(label).next;
   if (label == NO_LINE) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "lines.h"
+#include "line_kind.h"
 #include "sink.h"
 
 // How a rewrite ended.

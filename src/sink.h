@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "lines.h"
+#include "line_kind.h"
 
 // Where the sinking stopped.
 enum sink_stop : uint8_t {

@@ -78,11 +78,10 @@ sunk reference_sink(const std::vector<std::string>& read, size_t label,
 // The list is whole: every record once, linked both ways, first and last
 // where they were.
 void expect_intact(const test_block& t, size_t count) {
-  EXPECT_EQ(t.block.first, 0u);
   EXPECT_EQ(t.block.last, count - 1);
   size_t seen = 0;
   uint32_t prev = NO_LINE;
-  for (uint32_t n = t.block.first; n != NO_LINE && seen <= count;
+  for (uint32_t n = 0; n != NO_LINE && seen <= count;
        n = t.lines[n].next) {
     EXPECT_EQ(t.lines[n].prev, prev);
     prev = n;

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "lines.h"
+#include "line_kind.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::optional<std::string_view> match(const ref_node& n, std::string_view patter
   std::string_view s = n.text;
   while (!s.empty() && ws(s[0]))
     s.remove_prefix(1);
-  if (ws_compare(s, pattern, pattern.size()) != 0)
+  if (!ws_matches(s, pattern, pattern.size()))
     return std::nullopt;
   return s.substr(pattern.size());
 }
@@ -226,7 +226,7 @@ reference_result reference_filter(std::string_view input) {
   std::vector<std::string_view> lines = split_lines(input);
   try {
     for (size_t i = 0; i < lines.size(); i++) {
-      if (ws_compare(lines[i], ".globl op_", 10) != 0) {
+      if (!ws_matches(lines[i], ".globl op_", 10)) {
         r.out += std::string(lines[i]) + "\n";
         continue;
       }
@@ -272,7 +272,7 @@ bool reference_note(std::string_view input) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   bool current = false;
   for (std::string_view line : split_lines(input)) {
-    if (ws_compare(line, ".globl op_", 10) == 0)
+    if (ws_matches(line, ".globl op_", 10))
       return false;  // the first such line opens a block
     if (line.empty() || line[0] != '\t')
       continue;
@@ -297,7 +297,7 @@ std::string_view reference_whole_part(std::string_view input, size_t at) {
     size_t end = cut.find('\n', i);
     std::string_view line = cut.substr(i, end - i);
     if (open == std::string_view::npos) {
-      if (ws_compare(line, ".globl op_", 10) == 0)
+      if (ws_matches(line, ".globl op_", 10))
         open = i;
     } else if (line.substr(0, 4) == ".Lfe") {
       open = std::string_view::npos;

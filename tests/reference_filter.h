@@ -1,7 +1,7 @@
 // The filter in its plainest form, written from the description alone:
 // the input split into lines, each block a list of records that own their
 // text, every decision taken by matching the text anew. It shares no code
-// with the filter but ws_compare, the description's own comparison, so
+// with the filter but ws_matches, the description's own comparison, so
 // that the filter's reader, scanner, decoding, rewriter and printer are
 // all held to it.
 #pragma once

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lines.h"
+#include "line_kind_tables.h"
 
 struct test_block {
   std::string text;              // the lines, each with its line feed,
@@ -17,7 +17,7 @@ inline void build_block(test_block& t, const std::vector<std::string>& lines) {
   t.text.clear();
   record_array a;
   for (const std::string& l : lines) {
-    records_append(a, decode_insn(skip_space(l)), t.text.size(), l.size());
+    records_append(a, classify_plain(HANDLER_KINDS, l), t.text.size(), l.size());
     t.text += l + "\n";
   }
   records_close(a);
@@ -25,7 +25,6 @@ inline void build_block(test_block& t, const std::vector<std::string>& lines) {
   records_free(a);
   t.text.append(64, '\0');  // as the input buffer, readable past the end
   t.block = func_block{};
-  t.block.first = 0;
   t.block.last = static_cast<uint32_t>(t.lines.size() - 1);
   t.block.text = t.text.data();
   t.block.lines = t.lines.data();
@@ -39,7 +38,7 @@ inline void build_block_runs(test_block& t,
   record_array a;
   size_t run = 0, runs = 0;  // where the run in hand starts, its lines
   for (size_t i = 0; i < lines.size(); i++) {
-    int insn = decode_insn(skip_space(lines[i]));
+    int insn = classify_plain(HANDLER_KINDS, lines[i]);
     if (i > 0 && insn == INSN_OTHER) {
       if (runs++ == 0)
         run = t.text.size();
@@ -58,7 +57,6 @@ inline void build_block_runs(test_block& t,
   records_free(a);
   t.text.append(64, '\0');
   t.block = func_block{};
-  t.block.first = 0;
   t.block.last = static_cast<uint32_t>(t.lines.size() - 1);
   t.block.text = t.text.data();
   t.block.lines = t.lines.data();
@@ -67,7 +65,7 @@ inline void build_block_runs(test_block& t,
 // The texts of the block's records, in the order of the list.
 inline std::vector<std::string> texts(const test_block& t) {
   std::vector<std::string> out;
-  for (uint32_t i = t.block.first; i != NO_LINE; i = t.lines[i].next)
+  for (uint32_t i = 0; i != NO_LINE; i = t.lines[i].next)
     out.push_back(std::string(text_of(t.block, t.lines[i])));
   return out;
 }
