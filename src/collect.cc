@@ -15,36 +15,52 @@ __attribute__((noinline)) void warn_frame(const input_reader& in,
   write_stderr(msg);
 }
 
+// The block loop keeps its records in a local copy of owner's, out of
+// reach of its stores into them. A grown array is handed to owner at
+// once, so that owner always holds the array to free, also when a failed
+// read unwinds from the loop (tests).
+__attribute__((always_inline)) inline void append(record_array& recs,
+                                                  record_array& owner,
+                                                  int insn, size_t start,
+                                                  size_t size) {
+  if (__builtin_expect(recs.size == recs.cap, 0)) {
+    recs = records_grown(recs);
+    owner = recs;
+  }
+  records_append(recs, insn, start, size);
+}
+
 // The lines from run up to the line that starts at at, which no rule acts
 // on, become one record.
-inline void record_run(record_array& recs, size_t run, size_t at) {
+inline void record_run(record_array& recs, record_array& owner, size_t run,
+                       size_t at) {
   if (at > run)
-    records_append(recs, INSN_OTHER, run, at - 1 - run);
+    append(recs, owner, INSN_OTHER, run, at - 1 - run);
 }
 
 // Records the line in hand, of kind insn, when a rule acts on it, after
 // the run of lines before it, which starts at run: a marker is left out,
 // and the text around it is not one run.
 __attribute__((always_inline)) inline void record_line(
-    const input_reader& in, record_array& recs, block_facts& f, size_t& run,
-    const line_walk& w, int insn) {
+    const input_reader& in, record_array& recs, record_array& owner,
+    block_facts& f, size_t& run, const line_walk& w, int insn) {
   if (insn <= INSN_OTHER) {
     if (__builtin_expect(insn == LINE_IS_MARKER, 0)) {
-      record_run(recs, run, w.at);
+      record_run(recs, owner, run, w.at);
       run = w.at + w.size + 1;
       records_gap(recs);
       f.markers++;
     }
     return;
   }
-  record_run(recs, run, w.at);
+  record_run(recs, owner, run, w.at);
   run = w.at + w.size + 1;
   f.ret_count += insn == INSN_RET;
   if (insn == INSN_FRAME) {
     warn_frame(in, recs.data[0].size);
     f.frame = true;
   }
-  records_append(recs, insn, w.at, w.size);
+  append(recs, owner, insn, w.at, w.size);
 }
 
 // The block's lines, read with the tables k: the loop is made twice, for
@@ -54,8 +70,7 @@ __attribute__((always_inline)) inline block_facts collect_lines(
     input_reader& in, line_cursor& c, record_array& records,
     const line_kinds& k) {
   block_facts f;
-  // The loop keeps its records in a local, out of reach of its stores
-  // into them; they go back on the way out.
+  // The records in a local, which goes back on the way out; see append.
   record_array recs = records;
   recs.size = 0;
   size_t head = k.entries[k.closes].size;
@@ -63,7 +78,7 @@ __attribute__((always_inline)) inline block_facts collect_lines(
   // The opening line is a record of its own.
   cursor_next_line(in, c, w, head);
   cursor_finish_line(in, c, w);
-  records_append(recs, classify_line(k, walk_text(w), w.size), 0, w.size);
+  append(recs, records, classify_line(k, walk_text(w), w.size), 0, w.size);
   size_t run = w.next;  // where the lines not yet recorded start
   bool closed = false;
   while (cursor_next_line(in, c, w, head)) {
@@ -74,10 +89,11 @@ __attribute__((always_inline)) inline block_facts collect_lines(
       break;
     }
     cursor_finish_line(in, c, w);
-    record_line(in, recs, f, run, w, classify_line(k, walk_text(w), w.size));
+    record_line(in, recs, records, f, run, w,
+                classify_line(k, walk_text(w), w.size));
   }
   // Before the close, or where the input ended.
-  record_run(recs, run, w.at);
+  record_run(recs, records, run, w.at);
   records_close(recs);
   records = recs;
   f.ended = !closed;

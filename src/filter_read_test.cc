@@ -196,6 +196,17 @@ TEST(run_filter, a_read_that_ends_inside_a_line_splits_nothing) {
   }
 }
 
+// A read that fails inside a block whose records have grown past the
+// room made before it: the filter gives up the records it grew, once.
+TEST(run_filter, a_read_that_fails_after_the_records_grew_frees_them_once) {
+  std::string input = ".globl op_1\nop_1:\n";
+  for (int i = 0; i < 3000; i++)
+    input += "\tret\n";
+  run_result got = filter_mem(input, IN_CHUNK, IN_CHUNK, input.size());
+  EXPECT_EQ(got.read_error, EIO);
+  EXPECT_EQ(got.out, "");
+}
+
 TEST(run_filter, block_larger_than_the_output_buffer) {
   // Printed piece by piece rather than into one stretch of the buffer.
   std::string input = ".globl op_1\nop_1:\n\tsubl $12,%esp\n\tpushl %ebx\n";
