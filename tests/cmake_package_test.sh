@@ -157,7 +157,7 @@ add_executable(exe main.c)
 opslim_add_handlers(exe SOURCES h_exe.c)
 target_link_libraries(exe PRIVATE features)
 target_compile_options(exe PRIVATE -fno-pic)
-set_target_properties(exe PROPERTIES POSITION_INDEPENDENT_CODE ON C_STANDARD 90)
+set_target_properties(exe PROPERTIES POSITION_INDEPENDENT_CODE ON C_STANDARD 90 ENABLE_EXPORTS ON)
 
 add_library(shared SHARED s.c)
 opslim_add_handlers(shared SOURCES h_shared.c)
