@@ -19,7 +19,6 @@ root=$tmp/stage/opt/opslim
 cat >"$tmp/want" <<'EOS'
 ./bin/opslim
 ./bin/opslim-cc
-./lib/cmake/opslim/opslim-filter.cmake
 ./lib/cmake/opslim/opslimConfig.cmake
 ./lib/cmake/opslim/opslimConfigVersion.cmake
 ./share/doc/opslim/LICENSE

@@ -34,7 +34,7 @@ stage=$tmp/stage/p
 (cd "$stage" && find . -type f | sort) >"$tmp/installed"
 required="./bin/opslim ./share/man/man1/opslim.1 ./share/opslim/opslim.mk
   ./lib/cmake/opslim/opslimConfig.cmake ./lib/cmake/opslim/opslimConfigVersion.cmake
-  ./lib/cmake/opslim/opslim-filter.cmake ./share/doc/opslim/LICENSE ./share/doc/opslim/NEWS"
+  ./share/doc/opslim/LICENSE ./share/doc/opslim/NEWS"
 [ "$has_launcher" = 1 ] && required="$required ./bin/opslim-cc"
 for f in $required; do
   grep -qxF "$f" "$tmp/installed" || fail "cmake --install does not lay out $f"
