@@ -30,6 +30,11 @@ OPSLIM_CC ?= opslim-cc
 OPSLIM_FLAGS ?=
 OPSLIM_DEPFLAGS ?= -MMD -MP -MF $*.d
 OPSLIM_OBJECTS ?= $(patsubst %.c,%.o,$(wildcard *.c))
+# OPSLIM named the filter before the launcher took its place: a Makefile
+# that still sets it is told, rather than left to think it is used.
+ifneq ($(filter-out undefined default,$(origin OPSLIM)),)
+$(warning OPSLIM is no longer read: OPSLIM_CC names the launcher, opslim-cc)
+endif
 
 opslim_goal := $(.DEFAULT_GOAL)
 opslim_file = $(if $(findstring /,$(OPSLIM_CC)),$(OPSLIM_CC))
