@@ -10,6 +10,7 @@
 #include "filter_run.h"
 #include "line_kind.h"
 #include "reference_filter.h"
+#include "test_prefixes.h"
 
 using namespace std::literals;
 
@@ -167,17 +168,10 @@ TEST(run_filter, agrees_with_the_reference) {
   expect_agrees_with_the_reference(HANDLER_KINDS, 30000, 20261221);
 }
 
-// Tables made at run time: op_'s, which take the block loop made for any
-// tables, and others that the tables tell apart in other ways (see
-// line_kind_test.cc): one byte, one that shares its first bytes with
-// popl, with a blank inside and one at its end, and long ones.
+// Tables made at run time, for op_ and other prefixes.
 TEST(run_filter, agrees_with_the_reference_for_other_prefixes) {
-  const std::string_view prefixes[] = {
-      "op_", "h", "popper_", "op x", "op_ ", "handler_function_",
-      "a_handler_prefix_of_sixty_four_bytes_is_the_longest_one_taken__",
-  };
   uint32_t seed = 20261222;
-  for (std::string_view prefix : prefixes) {
+  for (std::string_view prefix : TEST_PREFIXES) {
     line_kinds kinds = make_line_kinds(prefix);
     ASSERT_EQ(kinds.error, nullptr) << "prefix '" << prefix << "'";
     expect_agrees_with_the_reference(kinds, 3000, seed++);
