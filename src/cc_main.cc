@@ -33,10 +33,10 @@ constexpr std::string_view USAGE =
     "COMPILER may be a wrapper and its compiler: opslim-cc distcc gcc.\n"
     "\n"
     "OPSLIM_FLAGS in the environment gives opslim's options, such as\n"
-    "--report; the compiler's listing is then kept beside the object as\n"
-    "NAME.raw.s, which the report's lines name. When opslim aborts, the\n"
-    "listing is kept there too. A failing step fails the command with its\n"
-    "status and leaves no object.\n"
+    "--handlers=PREFIX or --report; with --report the compiler's listing is\n"
+    "kept beside the object as NAME.raw.s, which the report's lines name.\n"
+    "When opslim aborts, the listing is kept there too. A failing step\n"
+    "fails the command with its status and leaves no object.\n"
     "\n"
     "The manual: man opslim-cc.\n";
 
