@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "collect.h"
+#include "current_layout.h"
 #include "fatal.h"
 #include "line_cursor.h"
 #include "print.h"

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "current_layout.h"
 #include "fatal.h"
 #include "filter.h"
 #include "temp_file.h"
