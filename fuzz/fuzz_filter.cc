@@ -3,12 +3,13 @@
 // failed check is a finding: it is reported and the process aborts, so
 // that libFuzzer keeps the input.
 //
-// The first five bytes of a case are not listing: they choose the size the
-// input buffer starts at and the sizes of the reads (1 to 64 bytes, or the
-// program's own), the line scanner, and a read from which on every read
-// fails, or none, so that the reader moves and grows its buffer, and fails,
-// at every offset of small inputs. The output must be the one the plain
-// reference filter gives; after a failed read, that of the part read whole
+// The first five bytes of a case are not listing (fuzz_header.h): they
+// choose the size the input buffer starts at and the sizes of the reads
+// (1 to 64 bytes, or the program's own), the line scanner and the handler
+// prefix, and a read from which on every read fails, or none, so that the
+// reader moves and grows its buffer, and fails, at every offset of small
+// inputs. The output must be the one the plain reference filter gives
+// with that prefix; after a failed read, that of the part read whole
 // before it.
 //
 // The checks work out the listing's structure afresh, without the filter's
@@ -29,6 +30,7 @@
 
 #include "fatal_throw.h"
 #include "filter.h"
+#include "fuzz_header.h"
 #include "fuzz_read.h"
 #include "reference_filter.h"
 #include "scan.h"
@@ -44,9 +46,6 @@ constexpr auto TIME_LIMIT = std::chrono::seconds(1);
 
 // Inputs up to this size are compared with the reference filter.
 constexpr size_t REFERENCE_SIZE = 16 * 1024;
-
-// The bytes before the listing.
-constexpr size_t HEADER = 5;
 
 // A line outside blocks that a failed read cuts after at least this many
 // bytes may have gone out in part, at least this much of it: the filter
@@ -66,15 +65,17 @@ bool is_ws(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// ".globl", one whitespace byte, then "op_"; only ten positions count, and
-// further whitespace after the first uses them up (".globl  opX" opens).
-bool opens_block(std::string_view s) {
-  if (s.size() < 10 || s.substr(0, 6) != ".globl" || !is_ws(s[6]))
+// ".globl", one whitespace byte, then the prefix; only 7 positions and
+// the prefix's count, and further whitespace after the first uses them up
+// (".globl  opX" opens for op_).
+bool opens_block(std::string_view s, std::string_view prefix) {
+  size_t n = 7 + prefix.size();
+  if (s.size() < n || s.substr(0, 6) != ".globl" || !is_ws(s[6]))
     return false;
   size_t i = 7;
-  while (i < 10 && is_ws(s[i]))
+  while (i < n && is_ws(s[i]))
     i++;
-  return s.substr(i, 10 - i) == std::string_view("op_").substr(0, 10 - i);
+  return s.substr(i, n - i) == prefix.substr(0, n - i);
 }
 
 bool closes_block(std::string_view s) {
@@ -92,10 +93,11 @@ struct piece {
   size_t first, close;
 };
 
-std::vector<piece> find_pieces(const std::vector<std::string_view>& lines) {
+std::vector<piece> find_pieces(const std::vector<std::string_view>& lines,
+                               std::string_view prefix) {
   std::vector<piece> pieces;
   for (size_t i = 0; i < lines.size(); i++) {
-    if (!opens_block(lines[i])) {
+    if (!opens_block(lines[i], prefix)) {
       pieces.push_back({false, i, i});
       continue;
     }
@@ -192,12 +194,13 @@ void check_block(const std::vector<std::string_view>& lines, const piece& p,
 // input is the part of the listing that the output is of: all of it, or
 // what a failed read left whole.
 void check_output(std::string_view input, std::string_view output,
-                  const std::optional<std::string>& fatal) {
+                  const std::optional<std::string>& fatal,
+                  std::string_view prefix) {
   if (!output.empty() && output.back() != '\n')
     finding("output does not end in a line feed");
   std::vector<std::string_view> lines = split_lines(input);
   std::vector<std::string_view> out = split_lines(output);
-  std::vector<piece> pieces = find_pieces(lines);
+  std::vector<piece> pieces = find_pieces(lines, prefix);
   size_t at = 0;
   for (const piece& p : pieces) {
     if (p.block && at == out.size() && fatal) {
@@ -222,19 +225,6 @@ void check_output(std::string_view input, std::string_view output,
     finding("output goes on after the listing");
 }
 
-// 1 to 64 bytes, or the program's own size from 0xf0 on.
-size_t chosen_size(uint8_t b) {
-  return b >= 0xf0 ? IN_CHUNK : 1 + b % 64;
-}
-
-// Below 0xa0 no read fails, in most cases; from there on every read fails
-// from the (b - 0x9f)-th on, 1 to 96: with reads of one byte that is every
-// offset up to 95, and with two read sizes by turns most offsets up to a
-// few KiB.
-size_t chosen_failing_read(uint8_t b) {
-  return b < 0xa0 ? 0 : b - 0x9fu;
-}
-
 // The part of the input that the output of a run whose read failed after
 // at bytes must be the filtering of, and that output as it is checked.
 // It is what the failed read left whole, unless the output ends inside a
@@ -243,9 +233,9 @@ size_t chosen_failing_read(uint8_t b) {
 // and the output as checked with the line feed that the filter gives a
 // last line without one.
 std::string_view failed_part(std::string_view input, size_t at,
-                             std::string& output) {
+                             std::string& output, std::string_view prefix) {
   if (output.empty() || output.back() == '\n')
-    return reference_whole_part(input, at);
+    return reference_whole_part(input, at, prefix);
   size_t lf = input.substr(0, at).rfind('\n');
   size_t start = lf == std::string_view::npos ? 0 : lf + 1;
   size_t part = output.size() - (output.rfind('\n') + 1);  // npos + 1 is 0
@@ -268,6 +258,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_in.sizes[1] = chosen_size(data[2]);
   fuzz_in.failing_read = chosen_failing_read(data[4]);
   scan_use(data[3] % 3);
+  const line_kinds& kinds = chosen_kinds(data[3]);
+  if (kinds.error)
+    finding("a prefix of the fuzz target's list is refused");
+  std::string_view prefix = kinds_prefix(kinds);
   input_reader in;
   reader_open(in, FUZZ_FD, "fuzz", chosen_size(data[0]), IN_CHUNK);
   out_buf out;  // fd -1: the output stays in out.data
@@ -276,7 +270,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<read_failure> failure;
   auto start = std::chrono::steady_clock::now();
   try {
-    seen = run_filter(in, out);
+    seen = run_filter(in, out, nullptr, "<stdin>", kinds);
   } catch (const fatal_exit& f) {
     fatal = f.msg;
   } catch (const read_failure& f) {
@@ -301,13 +295,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (failed && !failure)
     finding("a failed read did not end the filter with the read error");
   std::string_view listing =
-      failed ? failed_part(input, fuzz_in.failed_at, got) : input;
+      failed ? failed_part(input, fuzz_in.failed_at, got, prefix) : input;
 
   // Without any line that opens a block, the listing comes out as it went
   // in, with a line feed after a last line that had none.
   bool any_block = false;
   for (std::string_view line : split_lines(listing))
-    any_block = any_block || opens_block(line);
+    any_block = any_block || opens_block(line, prefix);
   if (!any_block) {
     std::string want(listing);
     if (!want.empty() && want.back() != '\n')
@@ -316,19 +310,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       finding("a listing without blocks was not copied byte for byte");
   }
 
-  check_output(listing, got, fatal);
+  check_output(listing, got, fatal, prefix);
 
   // The note on a current GCC's listing, after a listing read to its end.
   // A fatal ending or a failed read ends the program before it, which the
   // checks above and the reference's hold to the input.
   if (!failed && !fatal &&
-      (!seen.any_block && seen.current_layout) != reference_note(input))
+      (!seen.any_block && seen.current_layout) != reference_note(input, prefix))
     finding("the note on a current GCC's listing is given when it is not due, or not when it is");
 
   // The reference rescans for every pop, which a large listing of many
   // pops makes slow; the unit tests hold large listings to it.
   if (input.size() <= REFERENCE_SIZE) {
-    reference_result want = reference_filter(listing);
+    reference_result want = reference_filter(listing, prefix);
     if (got != want.out || fatal != want.fatal)
       finding("the output differs from the reference filter's");
   }

@@ -33,10 +33,10 @@ constexpr std::string_view USAGE =
     "COMPILER may be a wrapper and its compiler: opslim-cc distcc gcc.\n"
     "\n"
     "OPSLIM_FLAGS in the environment gives opslim's options, such as\n"
-    "--report; the compiler's listing is then kept beside the object as\n"
-    "NAME.raw.s, which the report's lines name. When opslim aborts, the\n"
-    "listing is kept there too. A failing step fails the command with its\n"
-    "status and leaves no object.\n"
+    "--handlers=PREFIX or --report; with --report the compiler's listing is\n"
+    "kept beside the object as NAME.raw.s, which the report's lines name.\n"
+    "When opslim aborts, the listing is kept there too. A failing step\n"
+    "fails the command with its status and leaves no object.\n"
     "\n"
     "The manual: man opslim-cc.\n";
 
@@ -53,10 +53,11 @@ static int usage_error(std::string_view message) {
   return 2;
 }
 
-// OPSLIM_FLAGS split at whitespace and read as opslim reads its options.
-static bool read_flags(opslim_options& flags, std::string& error) {
+// OPSLIM_FLAGS split at whitespace into words, and read as opslim reads
+// its options; the options' arguments point into the words.
+static bool read_flags(std::vector<std::string>& words, opslim_options& flags,
+                       std::string& error) {
   const char* env = getenv("OPSLIM_FLAGS");
-  std::vector<std::string> words;
   for (std::string_view rest = env ? env : ""; !rest.empty();) {
     constexpr std::string_view BLANKS = " \t\n\v\f\r";
     size_t start = rest.find_first_not_of(BLANKS);
@@ -88,9 +89,10 @@ int main(int argc, char** argv) {
   }
   if (first.starts_with("-"))
     return usage_error("unrecognized option '" + std::string(first) + "'");
+  std::vector<std::string> flag_words;
   opslim_options flags;
   std::string error;
-  if (!read_flags(flags, error))
+  if (!read_flags(flag_words, flags, error))
     return usage_error("OPSLIM_FLAGS: " + error);
   compile_line line = read_compile(std::span<char* const>(argv + 1, argv + argc));
   // An object that is no regular file (/dev/null) is the compiler's to

@@ -64,7 +64,7 @@ int run_command(const std::vector<std::string>& command) {
 // Runs opslim's filter on listing into out_fd in a child, which a fatal
 // ending may abort; yields its wait status.
 int run_filter_step(const temp_file& listing, int out_fd, const std::string& name,
-                    bool report) {
+                    const opslim_options& flags) {
   pid_t pid = temp_fork();
   if (pid < 0) {
     say("fork", errno);
@@ -75,7 +75,8 @@ int run_filter_step(const temp_file& listing, int out_fd, const std::string& nam
     filter_job job;
     job.input = listing.temp.c_str();
     job.name = name.c_str();
-    job.report = report;
+    job.report = flags.report;
+    job.handlers = flags.handlers;
     job.quiet = true;
     exit(filter_file(job));
   }
@@ -132,7 +133,7 @@ int build_object(const compile_line& line, size_t source,
   int st = run_command(listing_command(line, source, b.listing.temp));
   if (!succeeded(st))
     return failed(b, st);
-  st = run_filter_step(b.listing, b.filtered.fd, kept, flags.report);
+  st = run_filter_step(b.listing, b.filtered.fd, kept, flags);
   close_fd(b.filtered);
   if (WIFSIGNALED(st) && WTERMSIG(st) == SIGABRT) {
     // The fatal message names the listing: it stays for the user to open.

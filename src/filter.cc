@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "collect.h"
+#include "current_layout.h"
 #include "fatal.h"
 #include "line_cursor.h"
 #include "print.h"
@@ -27,7 +28,8 @@ struct filter_state {
   const line_kinds* kinds = &HANDLER_KINDS;
   const char* file = "<stdin>";
   filter_summary seen;
-  char last = '\n';  // the last byte copied out
+  layout_watch layout;  // what the note has seen of the bytes copied out
+  char last = '\n';     // the last byte copied out
 };
 
 // What the note takes from bytes copied out: whether a current GCC wrote
@@ -35,7 +37,7 @@ struct filter_state {
 __attribute__((noinline)) void note_copied(filter_state& st, const char* p,
                                            size_t n) {
   if (!st.seen.current_layout)
-    st.seen.current_layout = has_current_layout(*st.kinds, p, n, st.last);
+    st.seen.current_layout = has_current_layout(*st.kinds, st.layout, p, n);
 }
 
 // Writes out the first n bytes still needed, and gives them up.
@@ -157,10 +159,12 @@ void filter_block(input_reader& in, out_buf& out, filter_state& st) {
 }  // namespace
 
 filter_summary run_filter(input_reader& in, out_buf& out,
-                          listing_report* report, const char* file) {
+                          listing_report* report, const char* file,
+                          const line_kinds& kinds) {
   filter_state st;
   st.rep = report;
   st.file = file;
+  st.kinds = &kinds;
   // The records are freed also when a fatal ending unwinds (tests).
   struct free_records {
     record_array& a;

@@ -10,12 +10,14 @@
 // What the filter saw of the listing as a whole.
 struct filter_summary {
   bool any_block = false;       // some line opened a block
-  bool current_layout = false;  // a tab, ".globl" and op_: a current GCC's
+  bool current_layout = false;  // a tab, ".globl" and the prefix: a
+                                // current GCC's handlers
 };
 
 // Filters all of in into out; with a report, notes each handler in it.
 // file names the input in the report and in a fatal ending, as compilers
-// name it.
+// name it; kinds are the tables of the handler prefix.
 filter_summary run_filter(input_reader& in, out_buf& out,
                           listing_report* report = nullptr,
-                          const char* file = "<stdin>");
+                          const char* file = "<stdin>",
+                          const line_kinds& kinds = HANDLER_KINDS);

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "current_layout.h"
+#include "fatal.h"
 #include "filter.h"
 #include "temp_file.h"
 
@@ -36,6 +38,18 @@ void output_open(const char* path) {
   std_out.fd = output.fd;
 }
 
+// The tables for the handler prefix: for the default those made while
+// compiling, for which the block loop is made; another's made here.
+const line_kinds& kinds_for(const char* prefix) {
+  if (!prefix || prefix == HANDLER_PREFIX)
+    return HANDLER_KINDS;
+  static line_kinds made;
+  made = make_line_kinds(prefix);
+  if (made.error)  // parse_options refuses such a prefix
+    die("opslim: invalid handler prefix\n");
+  return made;
+}
+
 }  // namespace
 
 int filter_file(const filter_job& job) {
@@ -44,6 +58,7 @@ int filter_file(const filter_job& job) {
   // The input as the messages name it, and as compilers name it in the
   // report's FILE:LINE: form.
   const char* file = job.name ? job.name : job.input ? job.input : "<stdin>";
+  const line_kinds& kinds = kinds_for(job.handlers);
   if (job.input) {
     int fd = open(job.input, O_RDONLY);
     if (fd < 0)
@@ -55,14 +70,14 @@ int filter_file(const filter_job& job) {
   if (job.output && strcmp(job.output, "-") != 0)
     output_open(job.output);
   filter_summary seen =
-      run_filter(in, std_out, job.report ? &rep : nullptr, file);
+      run_filter(in, std_out, job.report ? &rep : nullptr, file, kinds);
   reader_close(in);
   if (job.input)
     close(in.fd);
   // The listing goes out first, then what is said about it.
   int status = output_close();
   if (!seen.any_block && seen.current_layout && (job.report || !job.quiet))
-    write_stderr(current_layout_note(file));
+    write_stderr(current_layout_note(file, kinds));
   if (job.report && (rep.handlers > 0 || !job.quiet)) {
     append_totals(rep);
     write_stderr(out_text(rep.text));

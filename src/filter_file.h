@@ -9,6 +9,8 @@ struct filter_job {
   const char* output = nullptr;  // the output file; nullptr: std_out as set
   const char* name = nullptr;    // the listing as the messages and the
                                  // report name it; nullptr: as input does
+  const char* handlers = nullptr;  // --handlers: the handler prefix, one
+                                   // parse_options took; nullptr: op_
   bool report = false;           // --report
   bool quiet = false;  // the note only with the report, and no report on
                        // a listing without handlers (the launcher's)

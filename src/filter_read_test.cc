@@ -14,49 +14,61 @@ using namespace std::literals;
 
 namespace {
 
-// What of input a read that fails after at bytes leaves whole: the input
-// up to its last line feed before at, and of that only what comes before
-// the opening line of a block that is still open there.
-std::string_view whole_before(std::string_view input, size_t at) {
-  size_t lf = input.substr(0, at).rfind('\n');
-  std::string_view cut = lf == std::string_view::npos ? "" : input.substr(0, lf + 1);
-  size_t open = std::string_view::npos;  // where the open block starts
-  for (size_t i = 0; i < cut.size();) {
-    size_t end = cut.find('\n', i);
-    std::string_view line = cut.substr(i, end - i);
-    if (open == std::string_view::npos) {
-      if (ws_matches(line, ".globl op_", 10))
-        open = i;
-    } else if (line.substr(0, 4) == ".Lfe") {
-      open = std::string_view::npos;
+// The filter with the tables of kinds on input, read in every way the
+// test below says, against the reference with their prefix.
+void expect_every_read_agrees(const std::string& input, const line_kinds& k) {
+  std::string_view prefix = kinds_prefix(k);
+  reference_result want = reference_filter(input, prefix);
+  testing::internal::CaptureStderr();
+  run_result first = filter_fd(input, IN_CHUNK, IN_CHUNK, k);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), want.err) << input;
+  EXPECT_EQ(first.out, want.out) << input;
+  EXPECT_EQ(first.fatal, want.fatal) << input;
+  bool note = reference_note(input, prefix);
+  EXPECT_EQ(first.note, note) << input;
+  testing::internal::CaptureStderr();
+  for (int kind = SCAN_SCALAR; kind <= scan_best(); kind++) {
+    scan_use(kind);
+    for (size_t cap = 1; cap <= 64; cap++) {
+      for (size_t read_size = 1; read_size <= 64; read_size++) {
+        run_result got = filter_mem(input, cap, read_size, NO_FAULT, k);
+        if (got.out != want.out || got.fatal != want.fatal || got.note != note) {
+          testing::internal::GetCapturedStderr();
+          scan_use(scan_best());
+          FAIL() << "scanner " << kind << ", buffer " << cap << ", reads of "
+                 << read_size << ", note " << got.note << ", input:\n"
+                 << input << "\ngot:\n" << got.out;
+        }
+      }
     }
-    i = end + 1;
   }
-  return cut.substr(0, open);
-}
-
-// Whether the note on a current GCC's listing is due: no line opens a
-// block, and one starts with a tab, maybe more blanks, ".globl", blanks
-// and "op_".
-bool note_due(std::string_view input) {
-  auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
-  bool current = false;
-  for (std::string_view line : split_lines(input)) {
-    if (ws_matches(line, ".globl op_", 10))
-      return false;
-    if (line.empty() || line[0] != '\t')
-      continue;
-    size_t i = 0;
-    while (i < line.size() && blank(line[i]))
-      i++;
-    if (line.substr(i, 6) != ".globl")
-      continue;
-    size_t j = i + 6;
-    while (j < line.size() && blank(line[j]))
-      j++;
-    current = current || (j > i + 6 && line.substr(j, 3) == "op_");
+  int kinds = scan_best() - SCAN_SCALAR + 1;
+  for (size_t at = 0; at <= input.size(); at++) {
+    reference_result whole =
+        reference_filter(reference_whole_part(input, at, prefix), prefix);
+    for (size_t n = 1; n <= 65; n++) {
+      // The last turn takes the program's own sizes.
+      size_t read_size = n <= 64 ? n : IN_CHUNK;
+      size_t cap = n <= 64 ? 1 + (at + 5 * n) % 64 : IN_CHUNK;
+      int kind = SCAN_SCALAR + static_cast<int>((at + n) % kinds);
+      scan_use(kind);
+      run_result got = filter_mem(input, cap, read_size, at, k);
+      bool ok = got.out == whole.out &&
+                (whole.fatal ? got.fatal == whole.fatal && !got.read_error
+                             : !got.fatal && got.read_error == EIO);
+      if (!ok) {
+        testing::internal::GetCapturedStderr();
+        scan_use(scan_best());
+        FAIL() << "read failing after " << at << " bytes, scanner " << kind
+               << ", buffer " << cap << ", reads of " << read_size
+               << (got.fatal ? ", fatal ending" : "")
+               << (got.read_error ? ", read error" : "") << ", input:\n"
+               << input << "\ngot:\n" << got.out << "\nwant:\n" << whole.out;
+      }
+    }
   }
-  return current;
+  scan_use(scan_best());
+  testing::internal::GetCapturedStderr();
 }
 
 // Small listings that end at every kind of place (without a last line
@@ -104,57 +116,18 @@ TEST(run_filter, every_buffer_and_read_size_agrees_with_the_reference) {
       " \t.globl op_1\n\t.globlop_1\n\t.globl\n op_1\n\t.glob op_1\n",
       "\t.globl op_1\n" + handler + ".Lfe1:\n",
   };
-  for (const std::string& input : listings) {
-    reference_result want = reference_filter(input);
-    testing::internal::CaptureStderr();
-    run_result first = filter_fd(input);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), want.err) << input;
-    EXPECT_EQ(first.out, want.out) << input;
-    EXPECT_EQ(first.fatal, want.fatal) << input;
-    bool note = note_due(input);
-    EXPECT_EQ(first.note, note) << input;
-    testing::internal::CaptureStderr();
-    for (int kind = SCAN_SCALAR; kind <= scan_best(); kind++) {
-      scan_use(kind);
-      for (size_t cap = 1; cap <= 64; cap++) {
-        for (size_t read_size = 1; read_size <= 64; read_size++) {
-          run_result got = filter_fd(input, cap, read_size);
-          if (got.out != want.out || got.fatal != want.fatal || got.note != note) {
-            testing::internal::GetCapturedStderr();
-            scan_use(scan_best());
-            FAIL() << "scanner " << kind << ", buffer " << cap << ", reads of "
-                   << read_size << ", note " << got.note << ", input:\n"
-                   << input << "\ngot:\n" << got.out;
-          }
-        }
-      }
-    }
-    int kinds = scan_best() - SCAN_SCALAR + 1;
-    for (size_t at = 0; at <= input.size(); at++) {
-      reference_result whole = reference_filter(whole_before(input, at));
-      for (size_t k = 1; k <= 65; k++) {
-        // The last turn takes the program's own sizes.
-        size_t read_size = k <= 64 ? k : IN_CHUNK;
-        size_t cap = k <= 64 ? 1 + (at + 5 * k) % 64 : IN_CHUNK;
-        int kind = SCAN_SCALAR + static_cast<int>((at + k) % kinds);
-        scan_use(kind);
-        run_result got = filter_mem(input, cap, read_size, at);
-        bool ok = got.out == whole.out &&
-                  (whole.fatal ? got.fatal == whole.fatal && !got.read_error
-                               : !got.fatal && got.read_error == EIO);
-        if (!ok) {
-          testing::internal::GetCapturedStderr();
-          scan_use(scan_best());
-          FAIL() << "read failing after " << at << " bytes, scanner " << kind
-                 << ", buffer " << cap << ", reads of " << read_size
-                 << (got.fatal ? ", fatal ending" : "")
-                 << (got.read_error ? ", read error" : "") << ", input:\n"
-                 << input << "\ngot:\n" << got.out << "\nwant:\n" << whole.out;
-        }
-      }
-    }
-    scan_use(scan_best());
-    testing::internal::GetCapturedStderr();
+  for (const std::string& input : listings)
+    expect_every_read_agrees(input, HANDLER_KINDS);
+  // A prefix longer than the reads, whose opening is read in many pieces
+  // and whose note needs its last byte, in a few of them.
+  line_kinds k = make_line_kinds("handler_function_");
+  ASSERT_EQ(k.error, nullptr);
+  for (size_t i : {0, 5, 10, 18}) {
+    std::string input = listings[i];
+    for (size_t at = input.find("op_"); at != std::string::npos;
+         at = input.find("op_", at + 1))
+      input.replace(at, 3, "handler_function_");
+    expect_every_read_agrees(input, k);
   }
 }
 
@@ -194,6 +167,30 @@ TEST(run_filter, a_read_that_ends_inside_a_line_splits_nothing) {
         << "read failing " << k << " bytes into the line: " << got.out.size()
         << " bytes out, not " << start;
   }
+}
+
+// A current GCC's ".globl" line longer than the filter holds back goes
+// out in pieces as it is read: with reads of one byte its first piece
+// ends 64 KiB into it, here at each byte of its directive, gap and
+// prefix, and with other reads elsewhere. The note is due all the same,
+// and for the prefix given.
+TEST(run_filter, the_note_sees_a_long_line_that_goes_out_in_pieces) {
+  const size_t HOLD = 64 * 1024;
+  const std::string tail = ".globl   op_1\n\t.type\top_1, @function\nop_1:\n";
+  for (size_t split = 0; split < tail.find('\n'); split++) {
+    std::string input =
+        "\t.text\n\t" + std::string(HOLD - 1 - split, ' ') + tail;
+    EXPECT_TRUE(filter_mem(input, IN_CHUNK, 1).note) << "split " << split;
+  }
+  std::string wide = "\t.globl" + std::string(70000, ' ') + "op_1\n";
+  for (size_t read_size : {size_t{7}, size_t{4093}, HOLD + 1, IN_CHUNK})
+    EXPECT_TRUE(filter_mem(wide, IN_CHUNK, read_size).note)
+        << "reads of " << read_size;
+  std::string h = "\t.globl" + std::string(70000, ' ') + "h_1\n";
+  line_kinds k = make_line_kinds("h_");
+  EXPECT_TRUE(filter_mem(h, IN_CHUNK, 7, NO_FAULT, k).note);
+  EXPECT_FALSE(filter_mem(h, IN_CHUNK, 7).note);
+  EXPECT_FALSE(filter_mem(wide, IN_CHUNK, 7, NO_FAULT, k).note);
 }
 
 // A read that fails inside a block whose records have grown past the

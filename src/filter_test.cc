@@ -10,6 +10,7 @@
 #include "filter_run.h"
 #include "line_kind.h"
 #include "reference_filter.h"
+#include "test_prefixes.h"
 
 using namespace std::literals;
 
@@ -116,27 +117,65 @@ std::string random_handler(std::mt19937& rng) {
   return s + ".Lfe1:\n";
 }
 
-TEST(run_filter, agrees_with_the_reference) {
-  std::mt19937 rng(20261221);
-  std::vector<std::string> inputs(30000);
+// The same for the handlers of another prefix: op_ replaced by it, and
+// the near miss opX by it with its last byte an X.
+std::string random_handler(std::mt19937& rng, std::string_view prefix) {
+  std::string s = random_handler(rng);
+  std::string near(prefix);
+  near.back() = 'X';
+  for (auto [from, to] : {std::pair<std::string_view, std::string_view>{
+                              "op_", prefix},
+                          {"opX", near}})
+    for (size_t at = s.find(from); at != std::string::npos;
+         at = s.find(from, at + to.size()))
+      s.replace(at, from.size(), to);
+  return s;
+}
+
+// The filter with the tables of kinds, on handlers of their prefix, gives
+// the reference's output, fatal ending and warnings.
+void expect_agrees_with_the_reference(const line_kinds& kinds, size_t count,
+                                      uint32_t seed) {
+  std::string_view prefix = kinds_prefix(kinds);
+  SCOPED_TRACE("prefix '" + std::string(prefix) + "'");
+  std::mt19937 rng(seed);
+  std::vector<std::string> inputs(count);
   for (std::string& input : inputs)
-    input = random_handler(rng);
+    input = random_handler(rng, prefix);
   std::string want_err;
   std::vector<reference_result> want;
   for (const std::string& input : inputs) {
-    want.push_back(reference_filter(input));
+    want.push_back(reference_filter(input, prefix));
     want_err += want.back().err;
   }
   std::vector<run_result> got;
   testing::internal::CaptureStderr();
   for (const std::string& input : inputs)
-    got.push_back(filter_fd(input));
+    got.push_back(filter_fd(input, IN_CHUNK, IN_CHUNK, kinds));
   std::string got_err = testing::internal::GetCapturedStderr();
+  size_t rewritten = 0;
   for (size_t i = 0; i < inputs.size(); i++) {
     ASSERT_EQ(got[i].out, want[i].out) << "input:\n" << inputs[i];
     ASSERT_EQ(got[i].fatal, want[i].fatal) << "input:\n" << inputs[i];
+    rewritten += got[i].out.size() < inputs[i].size();
   }
   EXPECT_EQ(got_err, want_err);
+  // The prefix opened blocks, which printed fewer lines than they read.
+  EXPECT_GT(rewritten, count / 4);
+}
+
+TEST(run_filter, agrees_with_the_reference) {
+  expect_agrees_with_the_reference(HANDLER_KINDS, 30000, 20261221);
+}
+
+// Tables made at run time, for op_ and other prefixes.
+TEST(run_filter, agrees_with_the_reference_for_other_prefixes) {
+  uint32_t seed = 20261222;
+  for (std::string_view prefix : TEST_PREFIXES) {
+    line_kinds kinds = make_line_kinds(prefix);
+    ASSERT_EQ(kinds.error, nullptr) << "prefix '" << prefix << "'";
+    expect_agrees_with_the_reference(kinds, 3000, seed++);
+  }
 }
 
 // The lines of a handler from its opening line up to its ".Lfe" line,

@@ -1,8 +1,7 @@
 // The tables made from the table of line kinds for one handler prefix,
 // by the same code at compile time (for the default prefix) and at run
-// time (for another), the plain classifier that reads them by the
-// whitespace rule, and the other tests on the prefix: a current GCC's
-// layout of the handlers, with its note.
+// time (for another), and the plain classifier that reads them by the
+// whitespace rule.
 #pragma once
 
 #include <cstddef>
@@ -85,6 +84,8 @@ struct line_kinds {
   uint8_t closes = 0;  // of the close
   uint8_t label = 0;   // of the label, whose text is the prefix
   const char* error = nullptr;  // why no table was made for the prefix
+  // With that error, the entry whose lines the label's may be taken for.
+  uint8_t clash = KIND_COUNT;
 };
 
 constexpr size_t head_slot(const line_kinds& k, uint64_t w) {
@@ -143,12 +144,31 @@ constexpr uint64_t text_mask(std::string_view s, size_t at, size_t n) {
   return m;
 }
 
-// The texts with the prefix in place, as the whitespace rule can hold
-// them: not empty, beginning with no whitespace, never two in a row.
+// What keeps a text from being held against lines by the whitespace
+// rule, or nullptr: a text is not empty, begins with no whitespace, holds
+// no line feed and never two whitespace bytes in a row.
+constexpr const char* text_fault(std::string_view text) {
+  if (text.empty())
+    return "it is empty";
+  if (is_space(text[0]))
+    return "it begins with whitespace";
+  if (contains(text, "\n"))
+    return "it holds a line feed";
+  for (size_t j = 1; j < text.size(); j++)
+    if (is_space(text[j]) && is_space(text[j - 1]))
+      return "it holds two whitespace bytes in a row";
+  return nullptr;
+}
+
+// The texts with the prefix in place, each as the whitespace rule can
+// hold it; the prefix is held to that first, so that a refusal names it.
 constexpr bool make_entries(line_kinds& k, std::string_view prefix) {
   static_assert(KIND_COUNT < 16, "line_kinds::first has a bit for each");
+  static_assert(PREFIX_MAX == 64, "the refusal below says 64");
   if (prefix.size() > PREFIX_MAX)
-    return refuse(k, "the handler prefix is too long");
+    return refuse(k, "it is longer than 64 bytes");
+  if (const char* fault = text_fault(prefix))
+    return refuse(k, fault);
   int opens = 0, closes = 0;
   for (size_t i = 0; i < KIND_COUNT; i++) {
     const kind_text& t = KIND_TEXTS[i];
@@ -163,12 +183,8 @@ constexpr bool make_entries(line_kinds& k, std::string_view prefix) {
     e.word = text_word(text, 0, n);
     e.mask = text_mask(text, 0, n);
     e.exact = n == text.size();
-    if (text.empty() || is_space(text[0]) || contains(text, "\n"))
-      return refuse(k, "a text is empty, begins with whitespace or holds a "
-                       "line feed");
-    for (size_t j = 1; j < text.size(); j++)
-      if (is_space(text[j]) && is_space(text[j - 1]))
-        return refuse(k, "a text holds two whitespace bytes in a row");
+    if (const char* fault = text_fault(text))
+      return refuse(k, fault);
     if (t.kind == INSN_LABEL && t.then_prefix)
       k.label = static_cast<uint8_t>(i);
     if (t.kind == LINE_OPENS)
@@ -204,8 +220,12 @@ constexpr bool check_apart(line_kinds& k) {
   for (size_t i = 0; i < KIND_COUNT; i++)
     for (size_t j = i + 1; j < KIND_COUNT; j++)
       if (in_block(k.entries[i].kind) && in_block(k.entries[j].kind) &&
-          may_match_both(k.entries[i], k.entries[j]))
-        return refuse(k, "two texts of the table may match the same line");
+          may_match_both(k.entries[i], k.entries[j])) {
+        if (i != k.label && j != k.label)
+          return refuse(k, "two texts of the table may match the same line");
+        k.clash = static_cast<uint8_t>(i == k.label ? j : i);
+        return refuse(k, "a label may match the same line as another text");
+      }
   return true;
 }
 
@@ -317,13 +337,7 @@ constexpr std::string_view kinds_prefix(const line_kinds& k) {
   return entry_text(k.entries[k.label]);
 }
 
-// Whether the n bytes at p, which follow the byte before, hold a line
-// that a current GCC writes for a handler: a tab, maybe more blanks, the
-// opening's directive, blanks and the prefix.
-bool has_current_layout(const line_kinds& k, const char* p, size_t n,
-                        char before);
-
-// The note on a listing of file that opened no block but has handlers
-// in a current GCC's layout.
-std::string current_layout_note(const char* file,
-                                const line_kinds& k = HANDLER_KINDS);
+// Why the tables for a prefix given at run time were refused, to follow
+// "invalid handler prefix 'PREFIX': ": their error, or for a label that
+// may be taken for another line, which.
+std::string kinds_refusal(const line_kinds& k);

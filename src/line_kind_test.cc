@@ -15,10 +15,10 @@ namespace {
 // Prefixes whose tables are made at run time, beside the default made
 // while compiling: one byte (a key of one byte, which popl and pushl
 // share), two, one that shares its first three bytes with popl, with
-// blanks (one, two, one past the bytes the head table reads), and long
-// ones (past the words it compares).
+// blanks (one, two, one past the bytes the head table reads, one at the
+// end), and long ones (past the words it compares).
 const std::string_view PREFIXES[] = {
-    "op_", "h", "pr", "popper_", "op x", "hx y z", "handler_num x",
+    "op_", "h", "pr", "popper_", "op x", "hx y z", "handler_num x", "op_ ",
     "handler_function_",
     "a_handler_prefix_of_sixty_four_bytes_is_the_longest_one_taken__",
 };
@@ -223,35 +223,6 @@ TEST(line_kinds, refused_for_a_prefix_the_rule_cannot_tell_apart) {
         std::string_view(too_long)})
     EXPECT_NE(make_line_kinds(prefix).error, nullptr)
         << "prefix '" << prefix << "'";
-}
-
-TEST(has_current_layout, table) {
-  struct {
-    std::string_view prefix, text;
-    char before;
-    bool want;
-  } cases[] = {
-      {"op_", "\t.globl\top_1\n", '\n', true},
-      {"op_", "\t.globl op_1\n", '\n', true},
-      {"op_", "\t \t.globl  op_1\n", '\n', true},
-      {"op_", "\t.globl op_1\n", 'x', false},  // not at a line's start
-      {"op_", " \t.globl op_1\n", '\n', false},
-      {"op_", ".globl op_1\n", '\n', false},
-      {"op_", "\t.globlop_1\n", '\n', false},
-      {"op_", "\t.globl h_1\n", '\n', false},
-      {"op_", "x\n\t.globl op_1", '\n', true},
-      {"h_", "\t.globl h_1\n", '\n', true},
-      {"h_", "\t.globl op_1\n", '\n', false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(has_current_layout(kinds_for(c.prefix), c.text.data(),
-                                 c.text.size(), c.before),
-              c.want)
-        << "text '" << c.text << "' prefix '" << c.prefix << "'";
-  EXPECT_EQ(current_layout_note("a.s"),
-            "opslim: note: no handler was rewritten: a.s has op_ functions "
-            "in a current GCC's layout, which opslim leaves as they are; "
-            "see opslim(1), CAVEATS\n");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // opslim: copies a compiler's assembly listing to standard output, or to
 // the file -o names, and rewrites the entry and exit of every handler whose
-// symbol begins with op_.
+// symbol begins with op_, or the prefix --handlers gives.
 #include <cstring>
 #include <new>
 #include <span>
@@ -16,19 +16,24 @@
 #endif
 
 constexpr std::string_view USAGE =
-    "Usage: opslim [--report] [-o FILE | --output=FILE] [--] [FILE | -]\n"
+    "Usage: opslim [--report] [--handlers=PREFIX] [-o FILE | --output=FILE]\n"
+    "              [--] [FILE | -]\n"
     "       opslim --help | --version\n"
     "\n"
     "Copies a 32-bit x86 assembly listing (AT&T syntax, as an older GCC writes\n"
     "it) from FILE, or from standard input when FILE is - or absent, to\n"
-    "standard output. In every function whose global symbol begins with op_\n"
-    "it drops #APP and #NO_APP, sinks early register pops into the exit,\n"
-    "removes the save/restore pairs and merges the stack adjustment.\n"
+    "standard output. In every handler, a function whose global symbol begins\n"
+    "with op_, it drops #APP and #NO_APP, sinks early register pops into the\n"
+    "exit, removes the save/restore pairs and merges the stack adjustment.\n"
     "Options may stand before or after FILE; -- ends them, so that -- -x\n"
     "reads the file -x. An unknown option or a second FILE is an error.\n"
     "  -o, --output=FILE  write the listing to FILE, which is replaced only\n"
     "                     when the whole listing is out; on any failure it\n"
     "                     keeps what it held\n"
+    "  --handlers=PREFIX  the handlers' symbols begin with PREFIX, not op_:\n"
+    "                     a handler opens with \".globl PREFIX...\" and its\n"
+    "                     label begins with PREFIX; refused when its lines\n"
+    "                     could be taken for others (ret, p, ...)\n"
     "  --report           after the listing, a line on standard error for\n"
     "                     each handler (FILE:LINE: op_N: what was done, or\n"
     "                     why it was left as read) and the totals\n"
@@ -75,5 +80,6 @@ int main(int argc, char** argv) {
     job.input = o.input;
   job.output = o.output;
   job.report = o.report;
+  job.handlers = o.handlers;
   return filter_file(job);
 }

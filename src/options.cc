@@ -1,6 +1,8 @@
 // The command line read by the GNU conventions, from the table of options.
 #include "options.h"
 
+#include "line_kind_tables.h"
+
 namespace {
 
 std::string quoted(std::string_view s) {
@@ -55,6 +57,14 @@ bool take(reading& rd, const option_row& r, std::string_view shown,
       return false;
     }
     arg = rd.args[++rd.at];
+  }
+  if (r.prefix) {
+    line_kinds k = make_line_kinds(arg);
+    if (k.error) {
+      rd.error = "invalid handler prefix " + quoted(arg) + ": " +
+                 kinds_refusal(k);
+      return false;
+    }
   }
   rd.o.*r.value = arg;
   rd.done = r.at_once;

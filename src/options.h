@@ -9,6 +9,7 @@
 struct opslim_options {
   const char* input = nullptr;   // the operand; nullptr or "-": standard input
   const char* output = nullptr;  // -o FILE; nullptr or "-": standard output
+  const char* handlers = nullptr;  // --handlers PREFIX; nullptr: op_
   bool report = false;
   bool help = false;
   bool version = false;
@@ -23,13 +24,16 @@ struct option_row {
   const char* opslim_options::*value;  // or set to the option's argument
   bool at_once;   // acts at once, the words after it unread (--help)
   bool in_flags;  // may be given in OPSLIM_FLAGS
+  bool prefix;    // the argument is a handler prefix, refused where the
+                  // line kinds cannot be told apart with it
 };
 
 constexpr option_row OPTIONS[] = {
-    {"help", 0, &opslim_options::help, nullptr, true, false},
-    {"version", 0, &opslim_options::version, nullptr, true, false},
-    {"report", 0, &opslim_options::report, nullptr, false, true},
-    {"output", 'o', nullptr, &opslim_options::output, false, false},
+    {"help", 0, &opslim_options::help, nullptr, true, false, false},
+    {"version", 0, &opslim_options::version, nullptr, true, false, false},
+    {"report", 0, &opslim_options::report, nullptr, false, true, false},
+    {"output", 'o', nullptr, &opslim_options::output, false, false, false},
+    {"handlers", 0, nullptr, &opslim_options::handlers, false, true, true},
 };
 
 // Reads args (the program's name not among them) into o. Options may stand

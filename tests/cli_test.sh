@@ -45,6 +45,13 @@ in.s -o|option requires an argument -- 'o'
 in.s --output|option '--output' requires an argument
 --report=yes in.s|option '--report' doesn't allow an argument
 --version=1|option '--version' doesn't allow an argument
+in.s --handlers|option '--handlers' requires an argument
+--handlers=ret in.s|invalid handler prefix 'ret': its labels could not be told from 'ret' lines
+--handlers p in.s|invalid handler prefix 'p': its labels could not be told from 'popl %' lines
+in.s --handlers=po|invalid handler prefix 'po': its labels could not be told from 'popl %' lines
+--handlers=re in.s|invalid handler prefix 're': its labels could not be told from 'ret' lines
+--handlers= in.s|invalid handler prefix '': it is empty
+--handlers=op______________________________________________________________x in.s|invalid handler prefix 'op______________________________________________________________x': it is longer than 64 bytes
 EOS
 no_temps "$tmp" "the refusals"
 

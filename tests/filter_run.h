@@ -25,12 +25,13 @@ struct run_result {
 };
 
 // Runs the filter through the real reader on in, which the caller opened,
-// and closes it.
-inline run_result filter_reader(input_reader& in) {
+// and closes it; kinds are the tables of the handler prefix.
+inline run_result filter_reader(input_reader& in,
+                                const line_kinds& kinds = HANDLER_KINDS) {
   out_buf out;
   run_result r;
   try {
-    filter_summary seen = run_filter(in, out);
+    filter_summary seen = run_filter(in, out, nullptr, "<stdin>", kinds);
     r.note = seen.current_layout && !seen.any_block;
   } catch (const fatal_exit& f) {
     r.fatal = f.msg;
@@ -47,18 +48,20 @@ inline run_result filter_reader(input_reader& in) {
 // pieces of at most read_size bytes into a buffer of cap bytes to start
 // with; the read after fault_at bytes fails.
 inline run_result filter_mem(std::string_view input, size_t cap, size_t read_size,
-                      size_t fault_at = NO_FAULT) {
+                      size_t fault_at = NO_FAULT,
+                      const line_kinds& kinds = HANDLER_KINDS) {
   test_in = test_input{input, 0, fault_at};
   input_reader in;
   reader_open(in, TEST_FD, "test", cap, read_size);
-  return filter_reader(in);
+  return filter_reader(in, kinds);
 }
 
 // Runs the filter on input through the real reader, from a file in
 // memory, with a buffer of cap bytes to start with and reads of at most
 // read_size bytes.
 inline run_result filter_fd(std::string_view input, size_t cap = IN_CHUNK,
-                     size_t read_size = IN_CHUNK) {
+                     size_t read_size = IN_CHUNK,
+                     const line_kinds& kinds = HANDLER_KINDS) {
   int fd = memfd_create("opslim-test", 0);
   EXPECT_GE(fd, 0);
   EXPECT_EQ(write(fd, input.data(), input.size()),
@@ -66,7 +69,7 @@ inline run_result filter_fd(std::string_view input, size_t cap = IN_CHUNK,
   lseek(fd, 0, SEEK_SET);
   input_reader in;
   reader_open(in, fd, "test", cap, read_size);
-  run_result r = filter_reader(in);
+  run_result r = filter_reader(in, kinds);
   close(fd);
   return r;
 }

@@ -206,6 +206,7 @@ done <<'EOS'
 --rep|oldcc -o prog main.c|OPSLIM_FLAGS: unrecognized option '--rep'
 --report -o x.s|oldcc -c ops.c|OPSLIM_FLAGS: option '-o' not allowed
  --report x.s |oldcc -c ops.c|OPSLIM_FLAGS: operand 'x.s' not allowed
+--handlers=ret|oldcc -c ops.c|OPSLIM_FLAGS: invalid handler prefix 'ret': its labels could not be told from 'ret' lines
 EOS
 "$launcher" --version >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "opslim-cc --version" 0 ""
@@ -241,5 +242,13 @@ done
 [ "$(cat "$r/err")" = "opslim: note: no handler was rewritten: o/cur.raw.s has op_ functions in a current GCC's layout, which opslim leaves as they are; see opslim(1), CAVEATS" ] ||
   fail "current GCC with --report: $(cat "$r/err")"
 [ -f "$r/o/cur.raw.s" ] || fail "current GCC with --report: the listing the note names is not kept"
+# --handlers in OPSLIM_FLAGS: only the handlers of that prefix are
+# rewritten and reported.
+(cd "$r" && OPSLIM_FLAGS="--handlers=op_m --report" "$launcher" oldcc $flags -c -o o/m.o "$ex/ops.c" 2>err) ||
+  fail "--handlers: the compile failed: $(cat "$r/err")"
+[ "$(grep -v '^opslim: ' "$r/err" | cut -d: -f3)" = " op_mul
+ op_mix" ] && grep -q '^opslim: 2 handlers, ' "$r/err" ||
+  fail "--handlers=op_m: not the lines of op_mix and op_mul alone: $(cat "$r/err")"
+cmp -s "$r/o/m.o" "$r/o/ops.o" && fail "--handlers=op_m: the object is the one of all handlers"
 no_temps "$r" "report"
 exit $failed

@@ -54,8 +54,9 @@ expect "--version" 0 ""
 # and fits a terminal.
 "$bin" --help </dev/null >"$tmp/out" 2>"$tmp/err"; st=$?
 expect "--help" 0 ""
-for text in "Usage: opslim [--report] [-o FILE | --output=FILE] [--] [FILE | -]" \
-    "opslim --help | --version" "-o, --output=FILE" "--report" \
+for text in "Usage: opslim [--report] [--handlers=PREFIX] [-o FILE | --output=FILE]" \
+    "[--] [FILE | -]" "opslim --help | --version" "-o, --output=FILE" \
+    "--handlers=PREFIX" "--report" \
     "GCC failed to eliminate fp: .globl op_N" "Stack adjustment not matching." \
     "Not adjusting the stack pointer." "Corrupted assembly file!" \
     "Unknown register?!?" "opslim: FILE: reason" "opslim: write error: reason" \

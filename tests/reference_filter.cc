@@ -61,6 +61,12 @@ bool is_pop(const ref_node& n) {
   return match(n, "popl %").has_value();
 }
 
+// Whether the line opens a block of the prefix's handlers.
+bool opens(std::string_view line, std::string_view prefix) {
+  std::string text = ".globl " + std::string(prefix);
+  return ws_matches(line, text, text.size());
+}
+
 bool is_dummy(const ref_node& n) {
   auto op = match(n, "popl %");
   return op && (*op == "ecx" || *op == "edx");
@@ -68,14 +74,14 @@ bool is_dummy(const ref_node& n) {
 
 // The rewriter, step by step, with one full rescan and one full register
 // test per pop.
-void rewrite(ref_block& b, std::string& err) {
+void rewrite(ref_block& b, std::string_view prefix, std::string& err) {
   auto& N = b.nodes;
   b.stack_adjust = 0;
   size_t ret = b.last;
   if (!match(N[ret], "ret"))
     throw ref_fatal{"Corrupted assembly file!\n"};
   size_t label = b.first;
-  while (label != NIL && !match(N[label], "op_"))
+  while (label != NIL && !match(N[label], prefix))
     label = N[label].next;
   if (label == NIL)
     return;  // no label: the block stays as recorded
@@ -221,12 +227,13 @@ std::vector<std::string_view> split_lines(std::string_view text) {
   return lines;
 }
 
-reference_result reference_filter(std::string_view input) {
+reference_result reference_filter(std::string_view input,
+                                  std::string_view prefix) {
   reference_result r;
   std::vector<std::string_view> lines = split_lines(input);
   try {
     for (size_t i = 0; i < lines.size(); i++) {
-      if (!ws_matches(lines[i], ".globl op_", 10)) {
+      if (!opens(lines[i], prefix)) {
         r.out += std::string(lines[i]) + "\n";
         continue;
       }
@@ -258,7 +265,7 @@ reference_result reference_filter(std::string_view input) {
           break;
       }
       if (rets == 1 && allowed)
-        rewrite(b, r.err);
+        rewrite(b, prefix, r.err);
       print(b, r.out);
       r.out += std::string(lines[i]) + "\n";
     }
@@ -268,11 +275,11 @@ reference_result reference_filter(std::string_view input) {
   return r;
 }
 
-bool reference_note(std::string_view input) {
+bool reference_note(std::string_view input, std::string_view prefix) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   bool current = false;
   for (std::string_view line : split_lines(input)) {
-    if (ws_matches(line, ".globl op_", 10))
+    if (opens(line, prefix))
       return false;  // the first such line opens a block
     if (line.empty() || line[0] != '\t')
       continue;
@@ -284,12 +291,14 @@ bool reference_note(std::string_view input) {
     size_t j = i + 6;
     while (j < line.size() && blank(line[j]))
       j++;
-    current = current || (j > i + 6 && line.substr(j, 3) == "op_");
+    current = current ||
+              (j > i + 6 && line.substr(j, prefix.size()) == prefix);
   }
   return current;
 }
 
-std::string_view reference_whole_part(std::string_view input, size_t at) {
+std::string_view reference_whole_part(std::string_view input, size_t at,
+                                      std::string_view prefix) {
   size_t lf = input.substr(0, at).rfind('\n');
   std::string_view cut = lf == std::string_view::npos ? "" : input.substr(0, lf + 1);
   size_t open = std::string_view::npos;  // where the open block starts
@@ -297,7 +306,7 @@ std::string_view reference_whole_part(std::string_view input, size_t at) {
     size_t end = cut.find('\n', i);
     std::string_view line = cut.substr(i, end - i);
     if (open == std::string_view::npos) {
-      if (ws_matches(line, ".globl op_", 10))
+      if (opens(line, prefix))
         open = i;
     } else if (line.substr(0, 4) == ".Lfe") {
       open = std::string_view::npos;

@@ -20,17 +20,23 @@ struct reference_result {
   std::optional<std::string> fatal;  // the fatal diagnostic, if one ends it
 };
 
-reference_result reference_filter(std::string_view input);
+// The handlers are the functions whose symbol begins with prefix: a line
+// that matches ".globl " and the prefix, over as many positions as that
+// text has, opens one, and its label is the first line that matches the
+// prefix.
+reference_result reference_filter(std::string_view input,
+                                  std::string_view prefix = "op_");
 
 // Whether the note on a current GCC's listing is due after the whole
 // input was filtered: no line opens a block, and a line starts with a tab,
 // maybe more blanks (spaces and tabs), ".globl", at least one blank and
-// "op_".
-bool reference_note(std::string_view input);
+// the prefix.
+bool reference_note(std::string_view input, std::string_view prefix = "op_");
 
 // What of input a read that fails after at bytes leaves whole, and so
 // goes out: the input up to its last line feed before at, and of that
 // only what comes before the opening line of a block that is still open
 // there. (A line longer than 64 KiB outside blocks may also go out in
 // part; that is the caller's to allow.)
-std::string_view reference_whole_part(std::string_view input, size_t at);
+std::string_view reference_whole_part(std::string_view input, size_t at,
+                                      std::string_view prefix = "op_");

@@ -2,7 +2,8 @@
 # --report and the note on a current GCC's listings, end to end. The
 # golden cases hold the report of each reason a handler is left as read
 # (their files "report"); this covers how the input is named, where the
-# option may stand, and when the note is written.
+# option may stand, when the note is written, and that --handlers=PREFIX
+# makes all of it follow another prefix.
 # Usage: report_test.sh BINARY SOURCE_DIR
 bin=$1
 src=$2
@@ -73,6 +74,33 @@ done
 sed 's/op_add/helper/g' "$tmp/current.s" >"$tmp/plain.s"
 "$bin" "$tmp/plain.s" >/dev/null 2>"$tmp/err"; st=$?
 expect "current layout without op_ functions" 0 ""
+
+# --handlers=PREFIX: a listing whose op_ is made PREFIX gives, with the
+# option, exactly what the listing gives without it, op_ made PREFIX in
+# the output, the warnings, the report and the note, and the same ending;
+# for each golden input and example, for a short prefix and one longer
+# than the words the tables compare.
+export LC_ALL=C
+for prefix in vm_ handler_function_; do
+  for f in "$src"/examples/*.s "$src"/tests/cases/*/input.s; do
+    sed "s/op_/$prefix/g" "$f" >"$tmp/prefixed.s"
+    for report in "" --report; do
+      ("$bin" $report <"$f" >"$tmp/out" 2>"$tmp/err"; echo $? >"$tmp/st") 2>/dev/null
+      ("$bin" --handlers="$prefix" $report <"$tmp/prefixed.s" >"$tmp/out2" \
+        2>"$tmp/err2"; echo $? >"$tmp/st2") 2>/dev/null
+      sed "s/op_/$prefix/g" "$tmp/out" | cmp -s - "$tmp/out2" &&
+        sed "s/op_/$prefix/g" "$tmp/err" | cmp -s - "$tmp/err2" &&
+        cmp -s "$tmp/st" "$tmp/st2" ||
+        { echo "--handlers=$prefix $report: $f differs from its op_ run"; failed=1; }
+    done
+  done
+done
+# The note names the prefix given, and op_ functions get none with it.
+sed 's/op_add/vm_add/g' "$tmp/current.s" >"$tmp/vm.s"
+"$bin" --handlers=vm_ "$tmp/vm.s" >"$tmp/out" 2>"$tmp/err"; st=$?
+expect "current layout, --handlers=vm_" 0 "opslim: note: no handler was rewritten: $tmp/vm.s has vm_ functions in a current GCC's layout, which opslim leaves as they are; see opslim(1), CAVEATS"
+"$bin" --handlers=vm_ "$tmp/current.s" >"$tmp/out" 2>"$tmp/err"; st=$?
+expect "current layout of op_, --handlers=vm_" 0 ""
 
 # The same from the machine's compiler, where it writes 32-bit listings.
 if cc -m32 -O2 -fomit-frame-pointer -S -o "$tmp/cc.s" "$src/examples/handlers.c" 2>/dev/null; then

@@ -4,9 +4,10 @@
 # writer delivers it in pieces of 7 bytes. Each run must give
 # exactly the case's stdout and stderr (a missing stderr means none) and
 # end as its file "ending" says: "status N" or "abort". The cases name the
-# input <stdin>; a fatal ending of the run on the named file names it
-# by its path, which is put back to <stdin> before the comparison. A case with a file
-# "report" is also run with --report, whose standard error it holds.
+# input <stdin>; a fatal ending and the note of the run on the named file
+# name it by its path, which is put back to <stdin> before the comparison.
+# A case with a file "report" is also run with --report, whose standard
+# error it holds.
 bin=$1
 dir=$2
 tmp=$(mktemp -d) || exit 1
@@ -36,7 +37,9 @@ for mode in file stdin pipe; do
   fi
   st=$?
   if [ $mode = file ]; then
-    sed "s#^opslim: $dir/input.s:#opslim: <stdin>:#" "$tmp/err" >"$tmp/err.named" &&
+    sed -e "s#^opslim: $dir/input.s:#opslim: <stdin>:#" \
+        -e "s#^\(opslim: note: [^:]*: \)$dir/input.s has #\1<stdin> has #" \
+        "$tmp/err" >"$tmp/err.named" &&
       mv "$tmp/err.named" "$tmp/err"
   fi
   case $st in
