@@ -165,15 +165,13 @@ filter_summary run_filter(input_reader& in, out_buf& out,
   st.rep = report;
   st.file = file;
   st.kinds = &kinds;
-  // The records are freed also when a fatal ending unwinds (tests).
+  // The records are freed also when a fatal ending or a failed read
+  // unwinds (tests): the block loop hands each array it grows to them at
+  // once.
   struct free_records {
     record_array& a;
     ~free_records() { records_free(a); }
   } keep{st.records};
-  // Room for the records of a block of up to a thousand lines, made before
-  // any block: a failed read that unwinds from a block (tests) leaves the
-  // records here, as long as the block did not make them grow.
-  st.records = records_grown(st.records);
   while (copy_lines(in, out, st))
     filter_block(in, out, st);
   if (st.last != '\n')

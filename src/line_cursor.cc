@@ -116,11 +116,7 @@ line_walk cursor_line_end(input_reader& in, line_cursor& c, line_walk w) {
       w.bits = c.nl[w.k];
     }
     if (w.bits != 0) {
-      size_t lf = w.base + static_cast<unsigned>(__builtin_ctzll(w.bits));
-      w.bits &= w.bits - 1;
-      w.size = lf - w.at;
-      w.state = WALK_WHOLE;
-      w.next = lf + 1;
+      walk_take_line_feed(w);
       return w;
     }
   }

@@ -110,6 +110,17 @@ line_walk cursor_walk(const input_reader& in, const line_cursor& c);
 line_walk cursor_lines_on(input_reader& in, line_walk w, size_t head);
 line_walk cursor_line_end(input_reader& in, line_cursor& c, line_walk w);
 
+// Ends the line handed out, which starts at w.at, at the lowest line feed
+// of w.bits, and takes that line feed.
+__attribute__((always_inline)) inline void walk_take_line_feed(line_walk& w) {
+  // The count is never negative: taken unsigned, it widens for free.
+  size_t lf = w.base + static_cast<unsigned>(__builtin_ctzll(w.bits));
+  w.bits &= w.bits - 1;
+  w.size = lf - w.at;
+  w.state = WALK_WHOLE;
+  w.next = lf + 1;
+}
+
 // Hands out the next line; false when the input has ended before it. Of
 // a line that runs on past the stretch, its first head bytes are read:
 // they may tell what it is before cursor_finish_line reads the rest,
@@ -124,13 +135,8 @@ __attribute__((always_inline)) inline bool cursor_next_line(
     w.base += 64;
     w.bits = c.nl[w.k];
   }
-  // The count is never negative: taken unsigned, it widens for free.
-  size_t lf = w.base + static_cast<unsigned>(__builtin_ctzll(w.bits));
-  w.bits &= w.bits - 1;
   w.at = w.next;
-  w.size = lf - w.next;
-  w.state = WALK_WHOLE;
-  w.next = lf + 1;
+  walk_take_line_feed(w);
   return true;
 }
 

@@ -8,20 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "test_prefixes.h"
+
 using namespace std::literals;
 
 namespace {
 
 // Prefixes whose tables are made at run time, beside the default made
-// while compiling: one byte (a key of one byte, which popl and pushl
-// share), two, one that shares its first three bytes with popl, with
-// blanks (one, two, one past the bytes the head table reads, one at the
-// end), and long ones (past the words it compares).
-const std::string_view PREFIXES[] = {
-    "op_", "h", "pr", "popper_", "op x", "hx y z", "handler_num x", "op_ ",
-    "handler_function_",
-    "a_handler_prefix_of_sixty_four_bytes_is_the_longest_one_taken__",
-};
+// while compiling: those of TEST_PREFIXES (among them one byte, a key of
+// one byte, which popl and pushl share; one that shares its first three
+// bytes with popl; a blank inside and one at the end; and long ones, past
+// the words the head table compares), and more for the head table: two
+// bytes, two blanks, and a blank past the bytes it reads.
+const std::string_view MORE_PREFIXES[] = {"pr", "hx y z", "handler_num x"};
 
 const line_kinds& kinds_for(std::string_view prefix) {
   static std::deque<std::pair<std::string_view, line_kinds>> made;
@@ -141,7 +140,11 @@ void expect_paths_agree(const line_kinds& k, const std::string& line) {
 }
 
 TEST(line_kinds, every_path_agrees_with_classify_plain_near_every_text) {
-  for (std::string_view prefix : PREFIXES) {
+  std::vector<std::string_view> prefixes(std::begin(TEST_PREFIXES),
+                                         std::end(TEST_PREFIXES));
+  prefixes.insert(prefixes.end(), std::begin(MORE_PREFIXES),
+                  std::end(MORE_PREFIXES));
+  for (std::string_view prefix : prefixes) {
     const line_kinds& k = kinds_for(prefix);
     ASSERT_EQ(k.error, nullptr) << "prefix '" << prefix << "'";
     SCOPED_TRACE("prefix '" + std::string(prefix) + "'");

@@ -113,13 +113,6 @@ inline uint64_t word8(const char* p) {
   return w;
 }
 
-constexpr uint32_t WORD(const char (&s)[5]) {
-  return static_cast<uint32_t>(static_cast<unsigned char>(s[0])) |
-         static_cast<uint32_t>(static_cast<unsigned char>(s[1])) << 8 |
-         static_cast<uint32_t>(static_cast<unsigned char>(s[2])) << 16 |
-         static_cast<uint32_t>(static_cast<unsigned char>(s[3])) << 24;
-}
-
 // TEXT_ bits of the record, found in one pass over its text on first use.
 inline unsigned text_bits(const func_block& b, line_node& n) {
   static_assert(unsigned{TEXT_STOP} == unsigned{STOPS_ANY} &&

@@ -5,8 +5,13 @@
 
 namespace {
 
+// Built by appends: GCC 12 at -O3 takes "'" + std::string(s) for a
+// restrict violation (-Wrestrict).
 std::string quoted(std::string_view s) {
-  return "'" + std::string(s) + "'";
+  std::string q = "'";
+  q += s;
+  q += '\'';
+  return q;
 }
 
 const option_row* long_row(std::string_view name) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The words of a command line, split at spaces.
+// A field as the rows show it: its text, or "(none)".
 std::string shown(const char* p) {
   return p ? p : "(none)";
 }

@@ -1,16 +1,11 @@
 // Prints a block by its records' kinds.
 #include "print.h"
 
-#include <charconv>
-
 void print_block(const func_block& block, out_buf& out) {
   char digits[16];
   std::string_view amount;
   if (block.stack_adjust != 0)
-    amount = std::string_view(
-        digits,
-        std::to_chars(digits, digits + sizeof digits, block.stack_adjust).ptr -
-            digits);
+    amount = printed_amount(block, digits);
   // Pieces of the block's bytes that follow each other in the input go out
   // as one.
   const char* run = block.text;

@@ -1,11 +1,11 @@
 // The --report lines and the totals.
 #include "report.h"
 
-#include <charconv>
 #include <string_view>
 
 #include "kept.h"
 #include "line_buf.h"
+#include "print.h"
 
 namespace {
 
@@ -44,10 +44,7 @@ printed_as how_printed(const func_block& block, int verdict,
   // written as dummy pops, or an amount not spelt in plain decimal, comes
   // out otherwise than read.
   char digits[16];
-  std::string_view amount(
-      digits, std::to_chars(digits, digits + sizeof digits, block.stack_adjust)
-                      .ptr -
-                  digits);
+  std::string_view amount = printed_amount(block, digits);
   const line_node& exit = block.lines[block.lines[block.last].prev];
   return exit.insn != INSN_ADDL ||
                  res.reserve.substr(0, res.reserve.find(',')) != amount

@@ -57,26 +57,18 @@ cc -m32 -O2 -I"$ex" -c -o main.o "$ex/main.c" &&
   cc -m32 -O2 -I"$ex" -c -o plain_call.o "$src/tests/plain_call_dispatch.c" ||
   { echo "FAILED: compiling the dispatchers"; exit 1; }
 
-# The current layout put into the old one that opslim rewrites: .globl at
-# the start of the line, .LfeN: as the end label. The .cfi_ directives and
-# the .LFBN: labels go, as the old compiler wrote neither: the unwind
-# tables would describe saves that are no longer there, and the label
-# would stand between a handler's label and its first save.
-old_layout() {
-  sed -e 's/^[[:space:]]*\.globl[[:space:]]\{1,\}\(op_\)/.globl \1/' \
-      -e 's/^\.LFE\([0-9][0-9]*\):/.Lfe\1:/' \
-      -e '/^\.LFB[0-9][0-9]*:/d' -e '/^[[:space:]]*\.cfi_/d' "$1"
-}
 # saves LISTING: how many pushes of %ebx, %esi, %edi and %ebp it holds.
 saves() {
   grep -cE '^[[:space:]]*pushl[[:space:]]+%e(bx|si|di|bp)' "$1"
 }
 
+# The listing that opslim rewrites: the machine's compiler's, put into the
+# old layout by the stand-in for an old compiler.
 cc $handler_flags -I"$ex" -S -o plain.s "$ex/ops.c" &&
   as --32 -o plain.o plain.s &&
-  cc $handler_flags -fno-schedule-insns2 -I"$ex" -S -o current.s "$ex/ops.c" ||
+  CC_LOG= STANDIN= REAL_CC=cc sh "$src/tests/old_layout_cc.sh" \
+    $handler_flags -fno-schedule-insns2 -I"$ex" -S -o old.s "$ex/ops.c" ||
   { echo "FAILED: compiling the handlers"; exit 1; }
-old_layout current.s >old.s
 if "$opslim" --report old.s >opslim.s 2>report; then
   as --32 -o opslim.o opslim.s || { echo "FAILED: assembling opslim's output"; exit 1; }
 else

@@ -1,9 +1,12 @@
 #!/bin/sh
-# A stand-in for an old compiler, for the launcher's tests: for -S, the
-# compiler $REAL_CC writes the listing, which is then put into the old
-# layout (as tests/dispatch_test.sh does: .globl at the start of the line,
-# .LfeN: end labels, no .cfi_ directives or .LFBN: labels); anything else
-# goes to $REAL_CC as it is. Each run is logged to $CC_LOG when it is set.
+# A stand-in for an old compiler, for the launcher's tests and the
+# dispatcher's: for -S, the compiler $REAL_CC writes the listing, which is
+# then put into the old layout that opslim rewrites: .globl at the start
+# of the line, .LfeN: as the end label. The .cfi_ directives and the
+# .LFBN: labels go, as the old compiler wrote neither: the unwind tables
+# would describe saves that are no longer there, and the label would
+# stand between a handler's label and its first save. Anything else goes
+# to $REAL_CC as it is. Each run is logged to $CC_LOG when it is set.
 # For the failure cases, STANDIN=cut writes a listing that ends inside a
 # handler, STANDIN=bogus one that does not assemble, and STANDIN=sleep
 # waits in place of the compile.
